@@ -1,0 +1,75 @@
+#include "glossary/GlossaryStore.h"
+
+#include "glossary/cipher/HexToString.h"
+#include "glossary/cipher/TextCipher.h"
+#include "glossary/Wipe.h"
+
+namespace gv {
+
+void GetDictionaryCounts(const TGlossaryTable& table, std::int32_t& entries, std::int32_t& groupsA,
+                         std::int32_t& groupsB) {
+  entries = table.NumbOfEntries;
+  groupsA = table.NumbOfFLA;
+  groupsB = table.NumbOfFLB;
+}
+
+namespace {
+
+void LoadList(const TTableEntry* records, std::int32_t count, std::vector<TDictionaryEntry>& list) {
+  for (std::int32_t i = 0; i < count; ++i) {
+    const TTableEntry& r = records[i];
+    list.at(static_cast<std::size_t>(i)).SetValues(r.Text, r.Counterpart, std::u16string(1, r.Letter), r.ID);
+  }
+}
+
+void LoadGroups(const TTableGroup* records, std::int32_t count, std::vector<TFirstLetterPosition>& groups) {
+  for (std::int32_t k = 0; k < count; ++k)
+    groups.at(static_cast<std::size_t>(k)).SetValues(std::u16string(1, records[k].Letter), records[k].IndexPosition);
+}
+
+}  // namespace
+
+void LoadDictionary(const TGlossaryTable& table, std::vector<TDictionaryEntry>& dictionaryA,
+                    std::vector<TDictionaryEntry>& dictionaryB, std::vector<std::u16string>& entryNotes) {
+  LoadList(table.ListA, table.NumbOfEntries, dictionaryA);
+  LoadList(table.ListB, table.NumbOfEntries, dictionaryB);
+  for (std::int32_t i = 0; i < table.NumbOfEntries; ++i) entryNotes.at(static_cast<std::size_t>(i)) = table.Notes[i];
+}
+
+void LoadFirstLettersA(const TGlossaryTable& table, std::vector<TFirstLetterPosition>& firstLetters) {
+  LoadGroups(table.FirstLettersA, table.NumbOfFLA, firstLetters);
+}
+
+void LoadFirstLettersB(const TGlossaryTable& table, std::vector<TFirstLetterPosition>& firstLetters) {
+  LoadGroups(table.FirstLettersB, table.NumbOfFLB, firstLetters);
+}
+
+void TGlossaryStore::Load(const TEdition& edition) {
+  const TGlossaryTable& table = *edition.Table;
+  PassPhrasePrefix = edition.Settings.PassPhrasePrefix;
+  PassPhraseSuffix = edition.Settings.EditionKeyHex.empty() ? std::u16string()
+                                                            : HexToString(edition.Settings.EditionKeyHex);
+  GetDictionaryCounts(table, iNumbOfEntries, iNumbOfFLA, iNumbOfFLB);
+  const auto n = static_cast<std::size_t>(iNumbOfEntries);
+  DictionaryA.assign(n, TDictionaryEntry());
+  DictionaryB.assign(n, TDictionaryEntry());
+  EntryNotes.assign(n, std::u16string());
+  LoadDictionary(table, DictionaryA, DictionaryB, EntryNotes);
+  FirstLettersA.assign(static_cast<std::size_t>(iNumbOfFLA), TFirstLetterPosition());
+  FirstLettersB.assign(static_cast<std::size_t>(iNumbOfFLB), TFirstLetterPosition());
+  LoadFirstLettersA(table, FirstLettersA);
+  LoadFirstLettersB(table, FirstLettersB);
+  Lang1Name = edition.TableA.LangName;
+  Lang2Name = edition.TableB.LangName;
+}
+
+std::u16string TGlossaryStore::DecryptThis(std::u16string_view anEncryptedString) const {
+  return gv::DecryptThis(anEncryptedString, PassPhrasePrefix, PassPhraseSuffix);
+}
+
+TGlossaryStore::~TGlossaryStore() {
+  WipeText(PassPhrasePrefix);
+  WipeText(PassPhraseSuffix);
+}
+
+}  // namespace gv

@@ -1,0 +1,164 @@
+#include "glossary/GlossaryStore.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "TestEditions.h"
+#include "glossary/Invariants.h"
+#include "glossary/cipher/Base64.h"
+
+namespace gv {
+namespace {
+
+struct TGroupRecord {
+  char16_t Letter;
+  std::int32_t Position;
+};
+
+// The shipped edition's first-letter tables, record for record.
+const TGroupRecord kGroupsA[] = {
+    {u'a', 0},     {u'b', 203},   {u'c', 244},   {u'd', 466},   {u'e', 637},   {u'f', 733},
+    {u'g', 856},   {u'h', 901},   {u'i', 953},   {u'j', 1058},  {u'k', 1063},  {u'l', 1072},
+    {u'm', 1149},  {u'n', 1239},  {u'o', 1329},  {u'p', 1382},  {u'r', 1559},  {u's', 1700},
+    {u't', 1947},  {u'u', 2051},  {u'v', 2120},  {u'w', 2153},  {u'y', 2194}};
+const TGroupRecord kGroupsB[] = {
+    {u'a', 0},     {u'b', 231},   {u'c', 369},   {u'd', 454},   {u'e', 584},   {u'f', 641},
+    {u'g', 695},   {u'h', 835},   {u'i', 884},   {u'j', 962},   {u'k', 963},   {u'l', 1015},
+    {u'm', 1109},  {u'n', 1148},  {u'o', 1232},  {u'p', 1370},  {u'r', 1512},  {u's', 1582},
+    {u't', 1792},  {u'u', 1901},  {u'v', 1963},  {u'w', 2108},  {u'z', 2150}};
+
+class ShippedStore : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { Store = new TGlossaryStore(ShippedEdition()); }
+  static void TearDownTestSuite() {
+    delete Store;
+    Store = nullptr;
+  }
+  static TGlossaryStore* Store;
+};
+TGlossaryStore* ShippedStore::Store = nullptr;
+
+TEST_F(ShippedStore, CountsAndFirstLetterTables) {
+  std::int32_t n = 0, fla = 0, flb = 0;
+  GetDictionaryCounts(*ShippedEdition().Table, n, fla, flb);
+  EXPECT_EQ(n, 2200);
+  EXPECT_EQ(fla, 23);
+  EXPECT_EQ(flb, 23);
+  ASSERT_EQ(Store->FirstLettersA.size(), 23u);
+  ASSERT_EQ(Store->FirstLettersB.size(), 23u);
+  for (std::size_t k = 0; k < 23; ++k) {
+    EXPECT_EQ(Store->FirstLettersA[k].Letter(), std::u16string(1, kGroupsA[k].Letter)) << k;
+    EXPECT_EQ(Store->FirstLettersA[k].IndexPosition(), kGroupsA[k].Position) << k;
+    EXPECT_EQ(Store->FirstLettersB[k].Letter(), std::u16string(1, kGroupsB[k].Letter)) << k;
+    EXPECT_EQ(Store->FirstLettersB[k].IndexPosition(), kGroupsB[k].Position) << k;
+  }
+}
+
+TEST_F(ShippedStore, KeepsEveryGlossaryRule) {
+  const std::vector<std::string> faults = CheckInvariants(*Store, false);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(ShippedStore, LastAndSingleEntryRuns) {
+  for (std::size_t i = 2194; i < 2200; ++i) EXPECT_EQ(Store->DictionaryA[i].SortIndex(), u"y");
+  for (std::size_t i = 2150; i < 2200; ++i) EXPECT_EQ(Store->DictionaryB[i].SortIndex(), u"z");
+  EXPECT_EQ(Store->DictionaryB[961].SortIndex(), u"i");
+  EXPECT_EQ(Store->DictionaryB[962].SortIndex(), u"j");
+  EXPECT_EQ(Store->DictionaryB[963].SortIndex(), u"k");
+}
+
+TEST_F(ShippedStore, CounterpartsLeadBackAndShareTheIdentifier) {
+  for (std::size_t i = 0; i < 2200; ++i) {
+    const TDictionaryEntry& a = Store->DictionaryA[i];
+    const TDictionaryEntry& b = Store->DictionaryB[static_cast<std::size_t>(a.LanguageB())];
+    EXPECT_EQ(static_cast<std::size_t>(b.LanguageB()), i);
+    EXPECT_EQ(a.ID(), b.ID());
+    EXPECT_TRUE(Store->EntryNotes[static_cast<std::size_t>(a.ID())].empty());
+  }
+}
+
+TEST_F(ShippedStore, StoredTextsHaveTheEditionsShape) {
+  for (const auto* list : {&Store->DictionaryA, &Store->DictionaryB}) {
+    const bool isA = list == &Store->DictionaryA;
+    for (const TDictionaryEntry& e : *list) {
+      const std::size_t stored = e.LanguageA().size();
+      EXPECT_GE(stored, 8u);
+      EXPECT_LE(stored, isA ? 116u : 132u);
+      const std::size_t bytes = Base64DecodeText(e.LanguageA()).size();
+      EXPECT_EQ(bytes % 2, 0u);
+      const std::u16string term = Store->DecryptThis(e.LanguageA());
+      EXPECT_EQ(term.size() * 2, bytes);
+      EXPECT_GE(term.size(), 2u);
+      EXPECT_LE(term.size(), isA ? 43u : 49u);
+    }
+  }
+}
+
+TEST_F(ShippedStore, LanguageNamesComeFromBothTables) {
+  EXPECT_EQ(Store->Lang1Name, u"English");
+  EXPECT_EQ(Store->Lang2Name, u"English");
+}
+
+TEST(TestEditionStores, EveryTestEditionKeepsTheRules) {
+  struct TCase {
+    const char* Name;
+    const TEdition& Edition;
+  };
+  const TCase cases[] = {{"cipher", TestEditionCipher()},
+                         {"plain", TestEditionPlain()},
+                         {"one language, notes", TestEditionOneLanguageNotes()},
+                         {"bilingual notes compact", TestEditionBilingualNotesCompact()},
+                         {"all entries", TestEditionAllEntries()},
+                         {"two interfaces", TestEditionTwoInterfaces()}};
+  for (const TCase& c : cases) {
+    TGlossaryStore store(c.Edition);
+    const std::vector<std::string> faults = CheckInvariants(store, c.Edition.Settings.HasNotes == 1);
+    EXPECT_TRUE(faults.empty()) << c.Name << ": " << faults.front();
+    EXPECT_EQ(store.Enciphered(), !c.Edition.Settings.EditionKeyHex.empty()) << c.Name;
+  }
+}
+
+TEST(TestEditionStores, PlainAndEncipheredHoldTheSameGlossary) {
+  TGlossaryStore plain(TestEditionPlain());
+  TGlossaryStore cipher(TestEditionCipher());
+  ASSERT_EQ(plain.iNumbOfEntries, cipher.iNumbOfEntries);
+  bool identifiersDifferFromPositions = false;
+  for (std::size_t i = 0; i < plain.DictionaryA.size(); ++i) {
+    const TDictionaryEntry& p = plain.DictionaryA[i];
+    const TDictionaryEntry& c = cipher.DictionaryA[i];
+    EXPECT_EQ(plain.DecryptThis(p.LanguageA()), p.LanguageA());  // plain texts pass through
+    EXPECT_NE(c.LanguageA(), p.LanguageA());
+    EXPECT_EQ(cipher.DecryptThis(c.LanguageA()), p.LanguageA());
+    EXPECT_EQ(c.ID(), p.ID());
+    identifiersDifferFromPositions |= p.ID() != static_cast<std::int32_t>(i);
+  }
+  EXPECT_TRUE(identifiersDifferFromPositions);
+}
+
+TEST(TestEditionStores, NotesAreFoundByIdentifierFromEitherList) {
+  TGlossaryStore store(TestEditionBilingualNotesCompact());
+  for (const TDictionaryEntry& a : store.DictionaryA) {
+    const TDictionaryEntry& b = store.DictionaryB[static_cast<std::size_t>(a.LanguageB())];
+    const std::u16string term = store.DecryptThis(a.LanguageA());
+    const std::u16string note = store.DecryptThis(store.EntryNotes[static_cast<std::size_t>(b.ID())]);
+    if (term == u"bell") EXPECT_EQ(note, u"");
+    if (term == u"alarm") EXPECT_EQ(note, u"The alarm sounds.");
+  }
+}
+
+TEST(TestEditionStores, PlainNotesKeepTheirLineBreaks) {
+  TGlossaryStore store(TestEditionOneLanguageNotes());
+  bool found = false;
+  for (const TDictionaryEntry& e : store.DictionaryA) {
+    if (store.DecryptThis(e.LanguageA()) != u"fire alarm") continue;
+    const std::u16string& stored = store.EntryNotes[static_cast<std::size_t>(e.ID())];
+    EXPECT_EQ(stored, u"A signal that warns of a fire.#13#10See also: alarm.");
+    EXPECT_EQ(store.DecryptThis(stored), u"A signal that warns of a fire.\r\nSee also: alarm.");
+    found = true;
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace gv

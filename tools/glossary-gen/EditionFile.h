@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "edition/EditionSettings.h"
+#include "edition/InterfaceTexts.h"
+
+namespace gv::gen {
+
+// What the build checks besides the fixed rules of every glossary.
+struct TBuildChecks {
+  int ExpectedEntries = -1;                 // -1: not stated
+  std::map<char16_t, int> ExpectedGroupsA;  // empty: not stated
+  std::map<char16_t, int> ExpectedGroupsB;
+  int MinTermLength = 1;
+  int MaxTermLength1 = 255;
+  int MaxTermLength2 = 255;
+};
+
+struct TEditionFile {
+  TEditionSettings Settings;
+  TInterfaceTexts TableA;
+  TInterfaceTexts TableB;
+  TBuildChecks Checks;
+};
+
+// Reads an edition's settings file: sections [Settings], [TableA], [TableB]
+// and [Build] of `Key = value` lines, values as "quoted text" with \" \\ \r
+// \n \t \uXXXX escapes or as whole numbers. [TableB] may start with
+// `SameAsTableA = 1`. Unstated values keep their defaults. Throws EGenError.
+TEditionFile ReadEditionFile(const std::string& path);
+TEditionFile ParseEditionText(const std::string& text, const std::string& fileName);
+
+// Field lists shared by the reader and the code writer.
+template <class TVisitor>
+void VisitSettings(TEditionSettings& s, TVisitor&& v) {
+  v("EditionKeyHex", s.EditionKeyHex); v("Lang2NameA", s.Lang2NameA); v("Lang2NameWidthA", s.Lang2NameWidthA);
+  v("Lang1NameB", s.Lang1NameB); v("Lang1NameWidthB", s.Lang1NameWidthB); v("AppID", s.AppID);
+  v("AppIDSuffix", s.AppIDSuffix); v("EditionKindA", s.EditionKindA); v("EditionKindB", s.EditionKindB);
+  v("AppTitleA", s.AppTitleA); v("AppTitleB", s.AppTitleB); v("AppDescriptionA", s.AppDescriptionA);
+  v("AppDescriptionB", s.AppDescriptionB); v("NumbOfLanguages", s.NumbOfLanguages); v("FreeEdition", s.FreeEdition);
+  v("HasNotes", s.HasNotes); v("DefaultFirstLetter", s.DefaultFirstLetter); v("ShowIgnoreAccents", s.ShowIgnoreAccents);
+  v("NotesAreDefinitions", s.NotesAreDefinitions); v("SearchInNotesAvailable", s.SearchInNotesAvailable);
+  v("SearchInNotesOptional", s.SearchInNotesOptional); v("CopyrightText", s.CopyrightText);
+  v("CompactOptions", s.CompactOptions); v("MaxResults", s.MaxResults); v("ShowSearchProgress", s.ShowSearchProgress);
+  v("MakerWebAddress", s.MakerWebAddress); v("AppShortTitle", s.AppShortTitle);
+  v("PassPhrasePrefix", s.PassPhrasePrefix); v("MaxSearchLength", s.MaxSearchLength);
+  v("NotesEditWidth", s.NotesEditWidth); v("NotesPanelWidth", s.NotesPanelWidth); v("AppVersion", s.AppVersion);
+  v("AppIDSeparator", s.AppIDSeparator); v("CaptionPadding", s.CaptionPadding);
+  v("MinSearchLength", s.MinSearchLength); v("WildcardChar", s.WildcardChar);
+}
+
+template <class TVisitor>
+void VisitTexts(TInterfaceTexts& t, TVisitor&& v) {
+  v("LangName", t.LangName); v("LangNameWidth", t.LangNameWidth); v("SearchButtonWidth", t.SearchButtonWidth);
+  v("SearchCaption", t.SearchCaption); v("SearchInCaption", t.SearchInCaption);
+  v("SearchOptionsCaption", t.SearchOptionsCaption); v("NotesInfoCaption", t.NotesInfoCaption);
+  v("NotesDefinitionsCaption", t.NotesDefinitionsCaption); v("WholeWordsCaption", t.WholeWordsCaption);
+  v("CaseSensitiveCaption", t.CaseSensitiveCaption); v("IgnoreAccentsCaption", t.IgnoreAccentsCaption);
+  v("CopyCaption", t.CopyCaption); v("MinLengthText1", t.MinLengthText1); v("MinLengthText2", t.MinLengthText2);
+  v("MatchesWord", t.MatchesWord); v("MatchWord", t.MatchWord); v("InterfaceCaption", t.InterfaceCaption);
+  v("TermsText1", t.TermsText1); v("TermsText2", t.TermsText2); v("WarrantyText1", t.WarrantyText1);
+  v("WarrantyText2", t.WarrantyText2); v("TooManyText1", t.TooManyText1); v("TooManyText2", t.TooManyText2);
+  v("NoMatchesText", t.NoMatchesText);
+}
+
+}  // namespace gv::gen

@@ -1,0 +1,102 @@
+#include "tools/glossary-gen/GlossarySource.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "edition/TextHelpers.h"
+#include "tools/glossary-gen/GenError.h"
+#include "tools/glossary-gen/Utf8.h"
+
+namespace gv::gen {
+
+char16_t GroupLetterOf(const std::u16string& term) {
+  if (term.empty()) return 0;
+  const std::u16string key = FoldAccents(LowerCaseFull(term.substr(0, 1)));
+  return key[0] >= u'a' && key[0] <= u'z' ? key[0] : 0;
+}
+
+namespace {
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> columns(1);
+  for (char c : line) {
+    if (c == '\t') columns.emplace_back();
+    else columns.back() += c;
+  }
+  return columns;
+}
+
+void CheckTerm(const std::u16string& term, int maxLength, const char* what, const TEditionFile& edition,
+               const std::string& file, int line) {
+  if (term.empty()) throw EGenError(file, line, std::string("empty ") + what);
+  if (static_cast<int>(term.size()) < edition.Checks.MinTermLength)
+    throw EGenError(file, line, std::string(what) + " shorter than " + std::to_string(edition.Checks.MinTermLength) +
+                                    " characters");
+  if (static_cast<int>(term.size()) > maxLength)
+    throw EGenError(file, line, std::string(what) + " longer than " + std::to_string(maxLength) + " characters");
+  if (GroupLetterOf(term) == 0)
+    throw EGenError(file, line, std::string(what) + " does not begin with a letter a to z");
+  if (Trim(term) != term) throw EGenError(file, line, std::string(what) + " has leading or trailing white space");
+}
+
+std::u16string NoteText(const std::u16string& raw) { return ReplaceAll(raw, u"\\n", u"\r\n"); }
+
+}  // namespace
+
+std::vector<TSourcePair> ParseGlossarySource(const std::string& text, const std::string& fileName,
+                                             const TEditionFile& edition) {
+  const bool bilingual = edition.Settings.Bilingual();
+  std::vector<TSourcePair> pairs;
+  std::set<std::pair<std::u16string, std::u16string>> seen;
+  std::size_t start = 0;
+  int lineNo = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    for (char c : line) {
+      if (c == '\r') throw EGenError(fileName, lineNo, "carriage return inside a line (save the file with LF line ends)");
+      if (static_cast<unsigned char>(c) < 32 && c != '\t') throw EGenError(fileName, lineNo, "control character inside a text");
+    }
+    const std::vector<std::string> columns = SplitTabs(line);
+    if (columns.size() < 2 && bilingual) throw EGenError(fileName, lineNo, "expected 2 or 3 tab-separated columns, found 1");
+    if (columns.size() > 3)
+      throw EGenError(fileName, lineNo, "expected 2 or 3 tab-separated columns, found " + std::to_string(columns.size()));
+    std::vector<std::u16string> texts;
+    for (const std::string& column : columns) {
+      auto converted = Utf8ToUtf16(column);
+      if (!converted) throw EGenError(fileName, lineNo, "invalid UTF-8");
+      texts.push_back(std::move(*converted));
+    }
+    TSourcePair pair;
+    pair.Line = lineNo;
+    pair.Term1 = texts[0];
+    if (texts.size() > 1) pair.Term2 = texts[1];
+    if (texts.size() > 2) pair.Note = NoteText(texts[2]);
+    CheckTerm(pair.Term1, edition.Checks.MaxTermLength1, "language-1 term", edition, fileName, lineNo);
+    if (bilingual) {
+      CheckTerm(pair.Term2, edition.Checks.MaxTermLength2, "language-2 term", edition, fileName, lineNo);
+    } else if (!pair.Term2.empty()) {
+      throw EGenError(fileName, lineNo, "a one-language edition has no language-2 term (leave the column empty)");
+    }
+    if (!pair.Note.empty() && !edition.Settings.HasNotes)
+      throw EGenError(fileName, lineNo, "a note in an edition without notes");
+    if (!seen.insert({pair.Term1, pair.Term2}).second) throw EGenError(fileName, lineNo, "this pair is written twice");
+    pairs.push_back(std::move(pair));
+  }
+  return pairs;
+}
+
+std::vector<TSourcePair> ReadGlossarySource(const std::string& path, const TEditionFile& edition) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EGenError(path, 0, "cannot read the file");
+  std::ostringstream all;
+  all << in.rdbuf();
+  return ParseGlossarySource(all.str(), path, edition);
+}
+
+}  // namespace gv::gen

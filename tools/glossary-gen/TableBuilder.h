@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "glossary/DictionaryEntry.h"
+#include "glossary/FirstLetterPosition.h"
+#include "tools/glossary-gen/EditionFile.h"
+#include "tools/glossary-gen/GlossarySource.h"
+
+namespace gv::gen {
+
+// A glossary ready to be written out: both lists in display order, linked,
+// with identifiers, first-letter tables and every text in stored form.
+struct TBuiltTable {
+  std::vector<TDictionaryEntry> DictionaryA;
+  std::vector<TDictionaryEntry> DictionaryB;
+  std::vector<TFirstLetterPosition> FirstLettersA;
+  std::vector<TFirstLetterPosition> FirstLettersB;
+  std::vector<std::u16string> EntryNotes;
+};
+
+// Orders each list by letter group and then case- and accent-blind (ties by
+// the exact text, then by source order), gives each pair its source position
+// as identifier, enciphers every text and checks the result: the glossary
+// rules, the stated counts and that every text deciphers back. Throws EGenError.
+TBuiltTable BuildTable(const std::vector<TSourcePair>& pairs, const TEditionFile& edition,
+                       const std::string& sourceName);
+
+}  // namespace gv::gen
