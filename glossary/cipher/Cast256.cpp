@@ -1,0 +1,244 @@
+#include "glossary/cipher/Cast256.h"
+
+#include "glossary/cipher/Cast256SBoxes.h"
+#include "glossary/cipher/CipherError.h"
+#include "glossary/cipher/SecureWipe.h"
+
+#include <bit>
+#include <cstring>
+
+namespace gv {
+
+namespace {
+
+using cast256::S1;
+using cast256::S2;
+using cast256::S3;
+using cast256::S4;
+
+inline std::uint32_t LoadBE32(const std::uint8_t* p) noexcept
+{
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+inline void StoreBE32(std::uint8_t* p, std::uint32_t v) noexcept
+{
+    p[0] = static_cast<std::uint8_t>(v >> 24);
+    p[1] = static_cast<std::uint8_t>(v >> 16);
+    p[2] = static_cast<std::uint8_t>(v >> 8);
+    p[3] = static_cast<std::uint8_t>(v);
+}
+
+// The three round functions; Ia is the most significant byte of I.
+inline std::uint32_t F1(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noexcept
+{
+    const std::uint32_t i = std::rotl(km + d, static_cast<int>(kr));
+    return ((S1[i >> 24] ^ S2[(i >> 16) & 0xFF]) - S3[(i >> 8) & 0xFF]) + S4[i & 0xFF];
+}
+
+inline std::uint32_t F2(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noexcept
+{
+    const std::uint32_t i = std::rotl(km ^ d, static_cast<int>(kr));
+    return ((S1[i >> 24] - S2[(i >> 16) & 0xFF]) + S3[(i >> 8) & 0xFF]) ^ S4[i & 0xFF];
+}
+
+inline std::uint32_t F3(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noexcept
+{
+    const std::uint32_t i = std::rotl(km - d, static_cast<int>(kr));
+    return ((S1[i >> 24] + S2[(i >> 16) & 0xFF]) ^ S3[(i >> 8) & 0xFF]) - S4[i & 0xFF];
+}
+
+struct TBlockWords {
+    std::uint32_t a, b, c, d;
+};
+
+// Forward quad-round Q(i) and reverse quad-round QBAR(i).
+inline void Q(TBlockWords& w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
+{
+    w.c ^= F1(w.d, kr[0], km[0]);
+    w.b ^= F2(w.c, kr[1], km[1]);
+    w.a ^= F3(w.b, kr[2], km[2]);
+    w.d ^= F1(w.a, kr[3], km[3]);
+}
+
+inline void QBar(TBlockWords& w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
+{
+    w.d ^= F1(w.a, kr[3], km[3]);
+    w.a ^= F3(w.b, kr[2], km[2]);
+    w.b ^= F2(w.c, kr[1], km[1]);
+    w.c ^= F1(w.d, kr[0], km[0]);
+}
+
+inline void EncryptWords(TBlockWords& w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
+{
+    for (int i = 0; i < 6; ++i)
+        Q(w, kr + 4 * i, km + 4 * i);
+    for (int i = 6; i < 12; ++i)
+        QBar(w, kr + 4 * i, km + 4 * i);
+}
+
+inline void DecryptWords(TBlockWords& w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
+{
+    for (int i = 11; i >= 6; --i)
+        Q(w, kr + 4 * i, km + 4 * i);
+    for (int i = 5; i >= 0; --i)
+        QBar(w, kr + 4 * i, km + 4 * i);
+}
+
+// Key-schedule constants Tm and Tr for the 24 octaves, precomputed.
+struct TScheduleConstants {
+    std::uint32_t tm[24][8];
+    std::uint32_t tr[24][8];
+};
+
+constexpr TScheduleConstants MakeScheduleConstants()
+{
+    TScheduleConstants k{};
+    std::uint32_t cm = 0x5A827999u;
+    std::uint32_t cr = 19;
+    for (int i = 0; i < 24; ++i) {
+        for (int j = 0; j < 8; ++j) {
+            k.tm[i][j] = cm;
+            cm += 0x6ED9EBA1u;
+            k.tr[i][j] = cr;
+            cr = (cr + 17) & 31;
+        }
+    }
+    return k;
+}
+
+constexpr TScheduleConstants kSchedule = MakeScheduleConstants();
+
+// Forward octave W(i) over the key words A..H.
+inline void Octave(std::uint32_t* k, int i) noexcept
+{
+    const std::uint32_t* tm = kSchedule.tm[i];
+    const std::uint32_t* tr = kSchedule.tr[i];
+    k[6] ^= F1(k[7], tr[0], tm[0]);
+    k[5] ^= F2(k[6], tr[1], tm[1]);
+    k[4] ^= F3(k[5], tr[2], tm[2]);
+    k[3] ^= F1(k[4], tr[3], tm[3]);
+    k[2] ^= F2(k[3], tr[4], tm[4]);
+    k[1] ^= F3(k[2], tr[5], tm[5]);
+    k[0] ^= F1(k[1], tr[6], tm[6]);
+    k[7] ^= F2(k[0], tr[7], tm[7]);
+}
+
+}  // namespace
+
+TCast256::~TCast256()
+{
+    if (fInitialized)
+        Burn();
+}
+
+void TCast256::Init(const std::uint8_t* key, int sizeBits, const std::uint8_t* initVector)
+{
+    if (fInitialized)
+        Burn();
+    if (sizeBits <= 0 || sizeBits % 4 != 0 || sizeBits > kMaxKeySizeBits)
+        throw ECipherError(kMsgInvalidKeySize);
+    fInitialized = true;
+
+    // Shorter keys are padded with zero bytes to 256 bits.
+    std::array<std::uint8_t, 32> work{};
+    std::memcpy(work.data(), key, static_cast<std::size_t>(sizeBits / 8));
+    std::uint32_t k[8];
+    for (int j = 0; j < 8; ++j)
+        k[j] = LoadBE32(work.data() + 4 * j);
+    for (int i = 0; i < 12; ++i) {
+        Octave(k, 2 * i);
+        Octave(k, 2 * i + 1);
+        Kr[4 * i + 0] = k[0] & 31;
+        Kr[4 * i + 1] = k[2] & 31;
+        Kr[4 * i + 2] = k[4] & 31;
+        Kr[4 * i + 3] = k[6] & 31;
+        Km[4 * i + 0] = k[7];
+        Km[4 * i + 1] = k[5];
+        Km[4 * i + 2] = k[3];
+        Km[4 * i + 3] = k[1];
+    }
+    SecureFill(work.data(), work.size(), 0xFF);
+    SecureFill(k, sizeof k, 0xFF);
+
+    SetInitVector(initVector);
+}
+
+void TCast256::Burn()
+{
+    SecureFill(Kr.data(), sizeof Kr, 0xFF);
+    SecureFill(Km.data(), sizeof Km, 0xFF);
+    TBlockCipher128::Burn();
+}
+
+void TCast256::EncryptECB(const std::uint8_t* inData, std::uint8_t* outData) const
+{
+    CheckInitialized();
+    TBlockWords w{LoadBE32(inData), LoadBE32(inData + 4), LoadBE32(inData + 8), LoadBE32(inData + 12)};
+    EncryptWords(w, Kr.data(), Km.data());
+    StoreBE32(outData, w.a);
+    StoreBE32(outData + 4, w.b);
+    StoreBE32(outData + 8, w.c);
+    StoreBE32(outData + 12, w.d);
+}
+
+void TCast256::DecryptECB(const std::uint8_t* inData, std::uint8_t* outData) const
+{
+    CheckInitialized();
+    TBlockWords w{LoadBE32(inData), LoadBE32(inData + 4), LoadBE32(inData + 8), LoadBE32(inData + 12)};
+    DecryptWords(w, Kr.data(), Km.data());
+    StoreBE32(outData, w.a);
+    StoreBE32(outData + 4, w.b);
+    StoreBE32(outData + 8, w.c);
+    StoreBE32(outData + 12, w.d);
+}
+
+// The shift register lives in four big-endian words: shifting CV left by one
+// byte and appending a byte is a funnel shift across the words, and the
+// key-stream byte E_K(CV)[0] is the top byte of the first output word.
+void TCast256::EncryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData, std::size_t size)
+{
+    CheckInitialized();
+    TBlockWords r{LoadBE32(CV.data()), LoadBE32(CV.data() + 4), LoadBE32(CV.data() + 8), LoadBE32(CV.data() + 12)};
+    const std::uint32_t* kr = Kr.data();
+    const std::uint32_t* km = Km.data();
+    for (std::size_t i = 0; i < size; ++i) {
+        TBlockWords t = r;
+        EncryptWords(t, kr, km);
+        const std::uint8_t c = inData[i] ^ static_cast<std::uint8_t>(t.a >> 24);
+        outData[i] = c;
+        r.a = (r.a << 8) | (r.b >> 24);
+        r.b = (r.b << 8) | (r.c >> 24);
+        r.c = (r.c << 8) | (r.d >> 24);
+        r.d = (r.d << 8) | c;
+    }
+    StoreBE32(CV.data(), r.a);
+    StoreBE32(CV.data() + 4, r.b);
+    StoreBE32(CV.data() + 8, r.c);
+    StoreBE32(CV.data() + 12, r.d);
+}
+
+void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData, std::size_t size)
+{
+    CheckInitialized();
+    TBlockWords r{LoadBE32(CV.data()), LoadBE32(CV.data() + 4), LoadBE32(CV.data() + 8), LoadBE32(CV.data() + 12)};
+    const std::uint32_t* kr = Kr.data();
+    const std::uint32_t* km = Km.data();
+    for (std::size_t i = 0; i < size; ++i) {
+        TBlockWords t = r;
+        EncryptWords(t, kr, km);
+        const std::uint8_t c = inData[i];
+        outData[i] = c ^ static_cast<std::uint8_t>(t.a >> 24);
+        r.a = (r.a << 8) | (r.b >> 24);
+        r.b = (r.b << 8) | (r.c >> 24);
+        r.c = (r.c << 8) | (r.d >> 24);
+        r.d = (r.d << 8) | c;
+    }
+    StoreBE32(CV.data(), r.a);
+    StoreBE32(CV.data() + 4, r.b);
+    StoreBE32(CV.data() + 8, r.c);
+    StoreBE32(CV.data() + 12, r.d);
+}
+
+}  // namespace gv

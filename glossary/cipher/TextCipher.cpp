@@ -1,0 +1,98 @@
+#include "glossary/cipher/TextCipher.h"
+
+#include "glossary/cipher/Cast256.h"
+#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Sha1.h"
+
+#include <array>
+#include <cstddef>
+
+namespace gv {
+
+namespace {
+
+constexpr std::u16string_view kLineBreakMarker = u"#13#10";
+constexpr std::u16string_view kLineBreak = u"\r\n";
+
+std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, std::u16string_view to)
+{
+    std::u16string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t pos = text.find(from); pos != std::u16string_view::npos; pos = text.find(from, start)) {
+        result.append(text.substr(start, pos - start));
+        result.append(to);
+        start = pos + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
+}
+
+// The pass phrase joined for one call; kept on the stack when it is short and
+// wiped when the call ends.
+class TJoinedPassPhrase final {
+public:
+    TJoinedPassPhrase(std::u16string_view prefix, std::u16string_view suffix)
+    {
+        const std::size_t n = prefix.size() + suffix.size();
+        char16_t* p = fSmall.data();
+        if (n > fSmall.size()) {
+            fLarge.resize(n);
+            p = fLarge.data();
+        }
+        prefix.copy(p, prefix.size());
+        suffix.copy(p + prefix.size(), suffix.size());
+        fData = p;
+        fSize = n;
+    }
+    TJoinedPassPhrase(const TJoinedPassPhrase&) = delete;
+    TJoinedPassPhrase& operator=(const TJoinedPassPhrase&) = delete;
+    ~TJoinedPassPhrase()
+    {
+        SecureFill(fData, fSize * sizeof(char16_t), 0);
+    }
+
+    std::u16string_view Phrase() const { return {fData, fSize}; }
+
+private:
+    std::array<char16_t, 64> fSmall;
+    std::u16string fLarge;
+    char16_t* fData = nullptr;
+    std::size_t fSize = 0;
+};
+
+}  // namespace
+
+std::u16string DecryptThis(std::u16string_view anEncryptedString, std::u16string_view passPhrasePrefix,
+                           std::u16string_view passPhraseSuffix)
+{
+    if (passPhraseSuffix.empty())
+        return ReplaceAll(anEncryptedString, kLineBreakMarker, kLineBreak);
+
+    TCast256 cipher;
+    {
+        const TJoinedPassPhrase passPhrase(passPhrasePrefix, passPhraseSuffix);
+        cipher.InitStr<TSha1>(passPhrase.Phrase());
+    }
+    std::u16string result = cipher.DecryptString(anEncryptedString);
+    cipher.Burn();
+    return result;
+}
+
+std::u16string EncryptThis(std::u16string_view plainText, std::u16string_view passPhrasePrefix,
+                           std::u16string_view passPhraseSuffix)
+{
+    if (passPhraseSuffix.empty())
+        return ReplaceAll(plainText, kLineBreak, kLineBreakMarker);
+
+    TCast256 cipher;
+    {
+        const TJoinedPassPhrase passPhrase(passPhrasePrefix, passPhraseSuffix);
+        cipher.InitStr<TSha1>(passPhrase.Phrase());
+    }
+    std::u16string result = cipher.EncryptString(plainText);
+    cipher.Burn();
+    return result;
+}
+
+}  // namespace gv
