@@ -1,0 +1,128 @@
+// First-letter browsing and the list jump that follow the typing.
+#include <algorithm>
+
+#include "edition/TextHelpers.h"
+#include "search/Busy.h"
+#include "search/SearchWindow.h"
+
+namespace gv {
+
+std::int32_t TSearchWindow::GetFirstLetterIndexPos(const std::u16string& strLetter, std::int32_t iNumbOfFL) const {
+  const std::vector<TFirstLetterPosition>& table = *Lists().FirstLetters;
+  const std::int32_t count = std::min<std::int32_t>(iNumbOfFL, static_cast<std::int32_t>(table.size()));
+  for (std::int32_t k = 0; k < count; ++k)
+    if (table[static_cast<std::size_t>(k)].FLetter == strLetter) return table[static_cast<std::size_t>(k)].FIndexPosition;
+  return -1;
+}
+
+void TSearchWindow::FirstLetterSearch(bool blnAppStart) {
+  if (Settings.AllEntriesEdition()) {
+    if (!AllDataListed) ShowAllData();
+    return;
+  }
+  // A tick during another listing's message pause must not refill the list
+  // under it; the listing under way decides what is shown.
+  if (Busy()) return;
+  TBusy busy(BusyDepth);
+  ListingReset();
+  std::u16string letterText;
+  if (blnAppStart)
+    letterText = Settings.DefaultFirstLetter;
+  else if (C.chkIgnoreAccents->Checked())
+    letterText = Trim(LowerCaseAscii(FoldAccents(C.EditSearch->Text())));
+  else
+    letterText = Trim(LowerCaseAscii(C.EditSearch->Text()));
+  if (letterText.empty()) return;
+  const std::u16string letter = LeftPart(letterText, 1);
+  C.lvResults->SetSortingOff();
+  const TCurrentLists lists = Lists();
+  std::int32_t index = GetFirstLetterIndexPos(letter, lists.GroupCount);
+  if (index < 0) return;
+  C.lvResults->BeginUpdate();
+  int rows = 0;
+  while (index < Store.iNumbOfEntries && (*lists.Current)[static_cast<std::size_t>(index)].DESortIndex == letter) {
+    AddEntryRow((*lists.Current)[static_cast<std::size_t>(index)], *lists.Other);
+    ++index;
+    ++rows;
+  }
+  C.lvResults->EndUpdate();
+  ListingFinish();
+  if (rows > 0) EmptyCountLabel();
+}
+
+void TSearchWindow::ShowAllData() {
+  if (Busy()) return;
+  TBusy busy(BusyDepth);
+  const int width = C.lvResults->Width();
+  Host.EnableControls(false);
+  C.Application->SetCursor(tk::TCursor::Hourglass);
+  C.Application->ProcessMessages();
+  ListingReset();
+  C.lvResults->SetWidth(width);
+  const TCurrentLists lists = Lists();
+  C.lvResults->BeginUpdate();
+  for (const TDictionaryEntry& entry : *lists.Current) AddEntryRow(entry, *lists.Other);
+  C.lvResults->EndUpdate();
+  ListingFinish();
+  C.Application->SetCursor(tk::TCursor::Default);
+  C.Application->ProcessMessages();
+  Host.EnableControls(true);
+  AllDataListed = true;
+  EmptyCountLabel();
+  Host.SetEditBoxFocus();
+}
+
+void TSearchWindow::SearchListView(const std::u16string& FindText) {
+  const bool fold = C.chkIgnoreAccents->Checked();
+  const std::u16string key = fold ? FoldAccents(FindText) : FindText;
+  const auto keyLength = static_cast<std::uint16_t>(std::min<std::size_t>(key.size(), 0xFFFF));
+  const int rows = C.lvResults->RowCount();
+  for (int row = 0; row < rows; ++row) {
+    const std::u16string caption = C.lvResults->RowCaption(row);
+    const std::u16string test = LowerCaseAscii(fold ? FoldAccents(caption) : caption);
+    if (LeftPart(test, keyLength) == key) {
+      C.lvResults->SetItemIndex(row);
+      C.lvResults->ScrollIntoView(row, true);
+      return;
+    }
+    Host.SetEditBoxFocus();
+  }
+}
+
+void TSearchWindow::EditSearchxChange() {
+  EmptyCountLabel();
+  const std::size_t n = Trim(C.EditSearch->Text()).size();
+  if (n == 0) {
+    if (!C.timerFirstLetterSearch->Enabled()) C.timerFirstLetterSearch->SetEnabled(true);
+  } else if (n == 1) {
+    if (!Settings.AllEntriesEdition())
+      FirstLetterSearch(false);
+    else
+      SearchListView(JumpText());
+  } else {
+    if (!C.timerListViewSearch->Enabled()) C.timerListViewSearch->SetEnabled(true);
+  }
+}
+
+void TSearchWindow::timerFirstLetterSearchTimer() {
+  // Stopped first, so that a message pause inside the listing below cannot
+  // deliver a second tick of the same timer.
+  C.timerFirstLetterSearch->SetEnabled(false);
+  if (!Trim(C.EditSearch->Text()).empty()) return;
+  if (!Settings.AllEntriesEdition()) {
+    FirstLetterSearch(true);
+    return;
+  }
+  if (C.lvResults->RowCount() < 1) return;
+  if (!AllDataListed) ShowAllData();
+  if (C.lvResults->RowCount() < 1) return;
+  C.lvResults->SetItemIndex(0);
+  C.lvResults->ScrollIntoView(0, false);
+}
+
+void TSearchWindow::timerListViewSearchTimer() {
+  C.timerListViewSearch->SetEnabled(false);
+  SearchListView(JumpText());
+}
+
+}  // namespace gv

@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "edition/InterfaceMessages.h"
+#include "glossary/Edition.h"
+#include "glossary/GlossaryStore.h"
+#include "toolkit/Application.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Label.h"
+#include "toolkit/ListView.h"
+#include "toolkit/ProgressBar.h"
+#include "toolkit/RadioButton.h"
+#include "toolkit/Timer.h"
+
+namespace gv {
+
+// The controls that browsing and searching read and fill.
+struct TSearchControls {
+  tk::TApplication* Application = nullptr;
+  tk::TEdit* EditSearch = nullptr;
+  tk::TListView* lvResults = nullptr;
+  tk::TLabel* lblResultsCount = nullptr;
+  tk::TCheckBox* chkSearchInLang1 = nullptr;
+  tk::TCheckBox* chkSearchInLang2 = nullptr;
+  tk::TCheckBox* chkSearchInNotes = nullptr;
+  tk::TCheckBox* chkWholeWordsOnly = nullptr;
+  tk::TCheckBox* chkCaseSensitive = nullptr;
+  tk::TCheckBox* chkIgnoreAccents = nullptr;
+  tk::TRadioButton* rbDisplayOrder1 = nullptr;
+  tk::TTimer* timerFirstLetterSearch = nullptr;
+  tk::TTimer* timerListViewSearch = nullptr;
+  tk::TProgressBar* progressSearch = nullptr;
+};
+
+// What the listings ask of the window around them.
+class ISearchHost {
+ public:
+  virtual ~ISearchHost() = default;
+  virtual void EnableControls(bool bAction) = 0;
+  virtual void SetEditBoxFocus() = 0;
+  virtual void SetNotesText(const std::u16string& strTmp, const std::u16string& strItem) = 0;
+  virtual void ClearNotesText() = 0;  // empties the notes text itself
+  virtual void DisableThemesApp() = 0;
+  virtual void EnableThemesApp() = 0;
+  virtual std::u16string WindowCaption() const = 0;
+};
+
+// First-letter browsing, the list jump and the full search: the one place
+// that fills the results list. Single-threaded; the message pauses inside
+// long work may run timer ticks, which are handled against the list of that
+// moment.
+class TSearchWindow final {
+ public:
+  TSearchWindow(const TEdition& edition, const TGlossaryStore& store, const TSearchControls& controls,
+                ISearchHost& host);
+
+  // Browsing and the list jump.
+  void FirstLetterSearch(bool blnAppStart);
+  std::int32_t GetFirstLetterIndexPos(const std::u16string& strLetter, std::int32_t iNumbOfFL) const;
+  void ShowAllData();
+  void SearchListView(const std::u16string& FindText);
+  void EditSearchxChange();
+  void timerFirstLetterSearchTimer();
+  void timerListViewSearchTimer();
+
+  // The full search and its triggers.
+  void FullSearch();
+  void btnSearch1Click() { FullSearch(); }
+  void DropTextTarget1Drop(const std::u16string& droppedText);
+  void chkCaseSensitiveClick() { EmptyCountLabel(); }
+  void chkIgnoreAccentsClick() { EmptyCountLabel(); }
+  void chkWholeWordsOnlyClick() { EmptyCountLabel(); }
+  void chkSearchInLang1Click();
+  void chkSearchInLang2Click();
+
+  // Listing state.
+  std::vector<std::int32_t> ResultEntryIndexes;
+  bool AllDataListed = false;
+  int ColumnWidth1 = 245;
+  int ColumnWidth2 = 255;
+  // The active interface's messages; the window rewrites them on every load.
+  const TInterfaceMessages* Messages = nullptr;
+
+  // True while a listing or search is under way (its message pauses included).
+  bool Busy() const { return BusyDepth > 0; }
+
+ private:
+  struct TCurrentLists {
+    const std::vector<TDictionaryEntry>* Current;
+    const std::vector<TDictionaryEntry>* Other;
+    const std::vector<TFirstLetterPosition>* FirstLetters;
+    std::int32_t GroupCount;
+  };
+  TCurrentLists Lists() const;
+  bool DisplayOrder1() const;
+  void ListingReset();
+  void ListingFinish();
+  void AddEntryRow(const TDictionaryEntry& entry, const std::vector<TDictionaryEntry>& other);
+  void AddRow(const std::u16string& caption, const std::u16string& counterpart, std::int32_t id);
+  void EmptyCountLabel();
+  std::u16string JumpText() const;  // search box text, A-Z lower-cased, trimmed
+
+  class TBusy;
+
+  const TEdition& Edition;
+  const TEditionSettings& Settings;
+  const TGlossaryStore& Store;
+  TSearchControls C;
+  ISearchHost& Host;
+  int BusyDepth = 0;
+};
+
+}  // namespace gv

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "toolkit/Control.h"
+
+namespace gv::tk {
+
+// A list in report view: rows of a caption and at most one sub-item, in the
+// order they were added (the list never sorts), shown in columns.
+class TListView : public TControl {
+ public:
+  virtual void BeginUpdate() = 0;  // rows added until EndUpdate are painted once
+  virtual void EndUpdate() = 0;
+  virtual void ClearRows() = 0;
+  virtual void ClearColumns() = 0;
+  virtual void AddColumn(int width) = 0;
+  virtual int ColumnCount() const = 0;
+  virtual int ColumnWidth(int column) const = 0;
+  virtual int AddRow(const std::u16string& caption) = 0;  // returns the row's index
+  virtual int AddRow(const std::u16string& caption, const std::u16string& subItem) = 0;
+  virtual int RowCount() const = 0;
+  virtual std::u16string RowCaption(int row) const = 0;
+  virtual bool RowHasSubItem(int row) const = 0;
+  virtual std::u16string RowSubItem(int row) const = 0;
+  virtual int ItemIndex() const = 0;  // -1: no row selected
+  // Selects one row (or none with -1); raises OnSelectItem when it changes.
+  virtual void SetItemIndex(int row) = 0;
+  virtual bool RowSelected(int row) const = 0;
+  // Scrolls the row into view; partlyVisibleIsEnough keeps a row that shows in part.
+  virtual void ScrollIntoView(int row, bool partlyVisibleIsEnough) = 0;
+  virtual void SetShowColumnHeaders(bool show) = 0;
+  virtual void SetRowSelect(bool rowSelect) = 0;
+  virtual void SetSortingOff() = 0;
+
+  std::function<void(int row, bool selected)> OnSelectItem;
+  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void(TMouseButton button, int x, int y)> OnMouseDown;
+};
+
+}  // namespace gv::tk
