@@ -59,6 +59,25 @@ std::u16string FoldAccents(std::u16string_view text) {
   return result;
 }
 
+std::u16string FoldAccents(std::u16string_view text, std::vector<std::size_t>& sourceIndex) {
+  std::u16string result;
+  result.reserve(text.size());
+  sourceIndex.clear();
+  sourceIndex.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (const char16_t* folded = FoldOf(text[i])) {
+      for (const char16_t* c = folded; *c; ++c) {
+        result += *c;
+        sourceIndex.push_back(i);
+      }
+    } else {
+      result += text[i];
+      sourceIndex.push_back(i);
+    }
+  }
+  return result;
+}
+
 std::u16string LowerCaseAscii(std::u16string_view text) {
   std::u16string result(text);
   for (char16_t& c : result)

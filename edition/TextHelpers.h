@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text helpers shared by browsing, searching and the notes panel. A character
 // is one UTF-16 code unit; positions count from 1 and 0 means "not found".
@@ -19,6 +20,10 @@ std::size_t PositionOf(std::u16string_view text, std::u16string_view subText);
 // Replaces the 29 accented characters of the folding table (æ and œ become two
 // letters, so the text can grow). Capitals fold to capitals.
 std::u16string FoldAccents(std::u16string_view text);
+
+// The same, also giving for each character of the result the index of the
+// character of text it came from (æ and œ give two characters from one).
+std::u16string FoldAccents(std::u16string_view text, std::vector<std::size_t>& sourceIndex);
 
 // A to Z only; accented capitals stay as they are.
 std::u16string LowerCaseAscii(std::u16string_view text);

@@ -171,7 +171,7 @@ TEST(CppWriter, WritesAtomicallyAndEscapesTexts) {
 }
 
 // The command-line tool, as a maintainer uses it.
-std::string Run(const std::string& command, int& status) {
+std::string RunCommand(const std::string& command, int& status) {
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[512];
@@ -184,11 +184,11 @@ TEST(GeneratorTool, EncodeAndDecodeRoundTrip) {
   // "ab" as UTF-16LE: 61 00 62 00
   int status = 0;
   const std::string tool = GLOSSARY_GEN;
-  const std::string stored = Run("printf 'fire alarm\\ncoördinatie\\n' | " + tool + " encode --pass-hex 61006200", status);
+  const std::string stored = RunCommand("printf 'fire alarm\\ncoördinatie\\n' | " + tool + " encode --pass-hex 61006200", status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(stored.substr(0, stored.find('\n')),
             [] { std::string s; for (char16_t c : EncryptThis(u"fire alarm", u"a", u"b")) s += static_cast<char>(c); return s; }());
-  const std::string back = Run("printf '" + stored + "' | " + tool + " decode --pass-hex 61006200", status);
+  const std::string back = RunCommand("printf '" + stored + "' | " + tool + " decode --pass-hex 61006200", status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(back, "fire alarm\ncoördinatie\n");
 }
@@ -197,7 +197,7 @@ TEST(GeneratorTool, DecodeRefusesMalformedBase64) {
   int status = 0;
   const std::string tool = GLOSSARY_GEN;
   for (const char* bad : {"QUJD*EFC", "Q===", "QU=D", "QUJ"}) {
-    Run(std::string("printf 'QUJD\\n") + bad + "\\n' | " + tool + " decode --pass-hex 61006200 2>/tmp/gv-decode-err",
+    RunCommand(std::string("printf 'QUJD\\n") + bad + "\\n' | " + tool + " decode --pass-hex 61006200 2>/tmp/gv-decode-err",
         status);
     EXPECT_NE(status, 0) << bad;
     std::ifstream err("/tmp/gv-decode-err");
@@ -214,7 +214,7 @@ TEST(GeneratorTool, BuildFailsCleanlyOnBadSource) {
   std::ofstream(dir / "g.tsv") << "alarm\talarm\n9 volt\tnegen volt\n";
   int status = 0;
   const std::string out = (dir / "out.cpp").string();
-  const std::string message = Run(std::string(GLOSSARY_GEN) + " build --settings " + (dir / "e.conf").string() +
+  const std::string message = RunCommand(std::string(GLOSSARY_GEN) + " build --settings " + (dir / "e.conf").string() +
                                       " --source " + (dir / "g.tsv").string() + " --output " + out +
                                       " --name X 2>&1",
                                   status);

@@ -142,8 +142,12 @@ TEST(TestEditionStores, NotesAreFoundByIdentifierFromEitherList) {
     const TDictionaryEntry& b = store.DictionaryB[static_cast<std::size_t>(a.LanguageB())];
     const std::u16string term = store.DecryptThis(a.LanguageA());
     const std::u16string note = store.DecryptThis(store.EntryNotes[static_cast<std::size_t>(b.ID())]);
-    if (term == u"bell") EXPECT_EQ(note, u"");
-    if (term == u"alarm") EXPECT_EQ(note, u"The alarm sounds.");
+    if (term == u"bell") {
+      EXPECT_EQ(note, u"");
+    }
+    if (term == u"alarm") {
+      EXPECT_EQ(note, u"The alarm sounds.");
+    }
   }
 }
 

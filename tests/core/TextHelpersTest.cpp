@@ -37,7 +37,7 @@ TEST(TextHelpers, FoldAccentsTable) {
 }
 
 TEST(TextHelpers, FoldAccentsLeavesOtherCharactersAlone) {
-  const std::u16string untouched = u"äüúòõøýÿžßÁÂÄÇÊËÍÏÑÓÖÚÜÆŒŠ\u00A0\uD83D\uDE00";
+  const std::u16string untouched = u"äüúòõøýÿžßÁÂÄÇÊËÍÏÑÓÖÚÜÆŒŠ\u00A0\U0001F600";
   EXPECT_EQ(FoldAccents(untouched), untouched);
   EXPECT_EQ(FoldAccents(u"ö"), u"o");
   EXPECT_EQ(FoldAccents(u"ë"), u"e");
@@ -59,7 +59,7 @@ TEST(TextHelpers, TheTwoLowerCasings) {
 TEST(TextHelpers, LowerCaseFullKeepsTheLength) {
   // U+0130 lower-cases to two characters under the full mapping; the simple
   // mapping gives one.
-  const std::u16string text = u"\u0130STANBUL \uD801\uDC00 \uDC00 \u1E9E";
+  const std::u16string text = u"\u0130STANBUL \U00010400 \xDC00 \u1E9E";
   const std::u16string lower = LowerCaseFull(text);
   EXPECT_EQ(lower.size(), text.size());
   EXPECT_EQ(lower[0], u'i');

@@ -1,0 +1,176 @@
+// Start-up and layout of the window for each kind of edition.
+#include <gtest/gtest.h>
+
+#include "WindowHarness.h"
+
+namespace gv::test {
+namespace {
+
+TEST(StartupLayout, ShippedEdition) {
+  TWindowHarness h(ShippedEdition());
+  TfMain& w = h.W();
+  EXPECT_EQ(w.fMain->ClientWidth(), 517);
+  EXPECT_EQ(w.fMain->ClientHeight(), 411);
+  EXPECT_EQ(w.ColumnWidth1, 245);
+  EXPECT_EQ(w.ColumnWidth2, 255);
+  EXPECT_EQ(w.lvResults->Width(), 500);
+  EXPECT_EQ(w.scrResults->x(), 484);
+  // Anchored to the right edge: moved left with it.
+  EXPECT_EQ(w.imgInfo->Left(), 804 - 310);
+  EXPECT_EQ(w.lblCopyright->Left() + w.lblCopyright->Width(), 800 - 310);
+  EXPECT_FALSE(w.pNotes->Visible());
+  EXPECT_TRUE(w.chkIgnoreAccents->Visible());
+  EXPECT_TRUE(w.chkIgnoreAccents->Checked());
+  EXPECT_FALSE(w.rbIntLang1->Visible());
+  EXPECT_FALSE(w.rbIntLang2->Visible());
+  EXPECT_EQ(w.chkOnTop->Top(), 20);
+  EXPECT_FALSE(w.chkSearchInNotes->Visible());
+  EXPECT_TRUE(w.chkSearchInNotes->Checked());
+  EXPECT_EQ(w.EditSearch->MaxLength(), 40);
+  EXPECT_EQ(w.fMain->Caption(), w.Settings.AppTitleA);
+  EXPECT_EQ(h.Application.Title(), w.Settings.AppShortTitle);
+  EXPECT_EQ(w.progressSearch->Left(), w.pSearch->Left());
+  EXPECT_EQ(w.progressSearch->Width(), w.pSearch->Width());
+  // Search bar: box 243, button at 249 (57 wide), order buttons at 310 and 403, 93 wide.
+  EXPECT_EQ(w.EditSearch->Width(), 243);
+  EXPECT_EQ(w.btnSearch1->Left(), 249);
+  EXPECT_EQ(w.btnSearch1->Width(), 57);
+  EXPECT_EQ(w.rbDisplayOrder1->Left(), 310);
+  EXPECT_EQ(w.rbDisplayOrder2->Left(), 403);
+  EXPECT_EQ(w.rbDisplayOrder1->Width(), 93);
+  EXPECT_EQ(w.rbDisplayOrder1->Caption(), u"English-Dutch");
+  EXPECT_EQ(w.rbDisplayOrder2->Caption(), u"Dutch-English");
+  EXPECT_EQ(w.gbSearchIn->Caption(), u"Search in" + std::u16string(61, u' '));
+  // The default group, its first row selected, no count.
+  EXPECT_EQ(h.Rows(), 203);
+  EXPECT_EQ(h.Columns(), 2);
+  EXPECT_EQ(h.Selected(), 0);
+  EXPECT_EQ(h.Label(), u"");
+  EXPECT_TRUE(h.ListConsistent());
+  // The about panel waits, centred, for the first activation.
+  EXPECT_FALSE(w.pAbout->Visible());
+  EXPECT_EQ(w.pAbout->Height(), 190);
+  EXPECT_EQ(w.pAbout->Left(), (w.fMain->OuterWidth() - 328) / 2);
+  EXPECT_EQ(w.pAbout->Top(), (w.fMain->OuterHeight() - 190) / 2 - w.fMain->CaptionHeight());
+  EXPECT_EQ(w.lblAboutAppID->Caption(), w.Settings.EditionKindA + u", Dravo007, Ver 2.0.07a");
+}
+
+TEST(StartupLayout, OneLanguageWithNotes) {
+  TWindowHarness h(TestEditionOneLanguageNotes());
+  TfMain& w = h.W();
+  EXPECT_EQ(w.ColumnWidth1, 490);
+  EXPECT_EQ(h.Columns(), 1);
+  EXPECT_EQ(w.fMain->ClientWidth(), 827);
+  for (tk::TControl* c : std::initializer_list<tk::TControl*>{w.chkSearchInLang1.get(), w.chkSearchInLang2.get(),
+                                                              w.rbIntLang1.get(), w.rbIntLang2.get(),
+                                                              w.rbDisplayOrder1.get(), w.rbDisplayOrder2.get()})
+    EXPECT_FALSE(c->Visible());
+  EXPECT_TRUE(w.pNotes->Visible());
+  EXPECT_TRUE(w.chkSearchInNotes->Visible());
+  EXPECT_FALSE(w.chkSearchInNotes->Checked());  // available and optional: starts unchecked
+  EXPECT_EQ(w.chkSearchInNotes->Caption(), u"Additional information");
+  EXPECT_EQ(w.EditSearch->Width(), 500 - (57 + 10));
+  EXPECT_EQ(w.pNotes->Left(), 516);
+  EXPECT_EQ(w.pNotes->Width(), 303);
+}
+
+TEST(StartupLayout, CompactBilingualWithNotes) {
+  TWindowHarness h(TestEditionBilingualNotesCompact());
+  TfMain& w = h.W();
+  EXPECT_EQ(w.lvResults->Width(), 340);
+  EXPECT_EQ(w.ColumnWidth1, 245);
+  EXPECT_EQ(w.ColumnWidth2, 255);
+  EXPECT_EQ(w.scrResults->x(), 324);
+  EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160);
+  EXPECT_EQ(w.pNotes->Left(), 516 - 160);
+  EXPECT_FALSE(w.gbSearchIn->Visible());  // notes search not optional: the group goes
+  EXPECT_EQ(w.gbInterface->Left(), w.gbSearchIn->Left());
+  EXPECT_TRUE(w.chkSearchInNotes->Checked());
+  EXPECT_TRUE(w.lvResults->HorizontalScrollBarHidden());
+}
+
+TEST(StartupLayout, CompactOneLanguageAllEntries) {
+  // All entries, compact with the "Search in" group kept one row high.
+  TWindowHarness h(TestEditionAllEntries());
+  TfMain& w = h.W();
+  EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160 - 310);
+  EXPECT_EQ(w.gbSearchIn->Height(), 91);
+  EXPECT_FALSE(w.gbSearchIn->Visible());
+  EXPECT_EQ(h.Rows(), w.Store.iNumbOfEntries);
+  EXPECT_TRUE(h.S().AllDataListed);
+  EXPECT_FALSE(w.chkIgnoreAccents->Visible());
+}
+
+TEST(StartupLayout, CompactKeepsSearchInGroupWhenNotesAreOptional) {
+  TEdition e = TestEditionOneLanguageNotes();
+  e.Settings.CompactOptions = 1;
+  TWindowHarness h(e);
+  TfMain& w = h.W();
+  EXPECT_EQ(w.gbSearchIn->Height(), 43);
+  EXPECT_EQ(w.gbInterface->Height(), 43);
+  EXPECT_EQ(w.gbInterface->Top(), w.gbSearchIn->Top() + 48);
+  EXPECT_EQ(w.chkSearchInNotes->Top(), 17);
+  EXPECT_EQ(w.chkOnTop->Top(), 17);
+  EXPECT_EQ(w.ColumnWidth1, 340);
+  EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160);
+}
+
+TEST(StartupLayout, CompactOneLanguageWithoutSearchInGroupLosesARow) {
+  TEdition e = TestEditionOneLanguageNotes();
+  e.Settings.CompactOptions = 1;
+  e.Settings.SearchInNotesOptional = 0;
+  TWindowHarness h(e);
+  TfMain& w = h.W();
+  EXPECT_EQ(w.fMain->ClientHeight(), 411 - 21);
+  EXPECT_EQ(w.pOptions->Height(), 112 - 21);
+  EXPECT_EQ(w.gbSearchOptions->Height(), 70);
+  EXPECT_EQ(w.imgInfo->Top(), 389 - 21);
+  EXPECT_EQ(w.chkSearchInNotes->Checked(), true);  // available 1 differs from optional 0
+}
+
+TEST(WindowServices, SetEditBoxFocusPutsTheCaretAtTheEnd) {
+  TWindowHarness h(ShippedEdition(), true);
+  TfMain& w = h.W();
+  h.Type(u"abc");
+  w.EditSearch->SetSelStart(0);
+  w.EditSearch->SetSelLength(3);
+  w.SetEditBoxFocus();
+  EXPECT_EQ(w.EditSearch->SelLength(), 0);
+  EXPECT_EQ(w.EditSearch->SelStart(), 3);
+}
+
+TEST(WindowServices, SetEditBoxFocusSwallowsFailures) {
+  TWindowHarness h(ShippedEdition());  // never shown: the box cannot take the focus
+  EXPECT_NO_THROW(h.W().SetEditBoxFocus());
+  h.W().EnableControls(false);
+  EXPECT_NO_THROW(h.W().SetEditBoxFocus());
+}
+
+TEST(WindowServices, EnableControls) {
+  TWindowHarness h(TestEditionOneLanguageNotes());
+  TfMain& w = h.W();
+  w.EnableControls(false);
+  for (tk::TControl* c : std::initializer_list<tk::TControl*>{w.pResults.get(), w.pSearch.get(), w.EditSearch.get(),
+                                                              w.btnSearch1.get(), w.pOptions.get(), w.imgInfo.get(),
+                                                              w.pNotes.get()})
+    EXPECT_FALSE(c->Enabled());
+  EXPECT_FALSE(w.miAbout->Enabled());
+  EXPECT_TRUE(w.miClose->Enabled());
+  w.EnableControls(true);
+  EXPECT_TRUE(w.pResults->Enabled());
+  EXPECT_TRUE(w.miAbout->Enabled());
+}
+
+TEST(WindowServices, StayOnTopKeepsThePlace) {
+  TWindowHarness h(ShippedEdition(), true);
+  TfMain& w = h.W();
+  const QPoint before = w.fMain->Widget()->pos();
+  w.chkOnTop->Click();
+  EXPECT_TRUE(w.fMain->StayOnTop());
+  w.chkOnTop->Click();
+  EXPECT_FALSE(w.fMain->StayOnTop());
+  EXPECT_EQ(w.fMain->Widget()->pos(), before);
+}
+
+}  // namespace
+}  // namespace gv::test

@@ -1,0 +1,75 @@
+#pragma once
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestEditions.h"
+#include "ui/frmMain/TfMain.h"
+
+namespace gv::test {
+
+// A window for one edition, with message boxes recorded instead of shown and
+// timer ticks delivered by the test.
+class TWindowHarness {
+ public:
+  explicit TWindowHarness(const TEdition& edition, bool show = false) {
+    Application.MessageBoxHook = [this](const std::u16string& text, const std::u16string& title) {
+      Boxes.push_back(text);
+      BoxTitles.push_back(title);
+    };
+    Window = std::make_unique<TfMain>(edition, Application);
+    if (show) {
+      Window->Show();
+      QApplication::processEvents();
+    }
+  }
+
+  TfMain& W() { return *Window; }
+  TSearchWindow& S() { return *Window->Search; }
+
+  // Puts a text into the search box as typing or pasting would.
+  void Type(const std::u16string& text) { Window->EditSearch->SetText(text); }
+  void Search(const std::u16string& text) {
+    Type(text);
+    Window->btnSearch1->Click();
+  }
+
+  int Rows() const { return Window->lvResults->RowCount(); }
+  std::u16string Caption(int row) const { return Window->lvResults->RowCaption(row); }
+  std::u16string SubItem(int row) const { return Window->lvResults->RowSubItem(row); }
+  std::vector<std::u16string> Captions() const {
+    std::vector<std::u16string> all;
+    for (int r = 0; r < Rows(); ++r) all.push_back(Caption(r));
+    return all;
+  }
+  std::u16string Label() const { return Window->lblResultsCount->Caption(); }
+  int Columns() const { return Window->lvResults->ColumnCount(); }
+  int Selected() const { return Window->lvResults->ItemIndex(); }
+
+  // The list and its identifiers agree: every row's entry carries that
+  // row's text.
+  bool ListConsistent() const {
+    const TfMain& w = *Window;
+    const bool order1 = w.rbDisplayOrder1->Checked();
+    const auto& current = order1 ? w.Store.DictionaryA : w.Store.DictionaryB;
+    for (int r = 0; r < Rows(); ++r) {
+      const std::int32_t id = w.Search->ResultEntryIndexes.at(static_cast<std::size_t>(r));
+      bool found = false;
+      for (const TDictionaryEntry& e : current)
+        if (e.DEID == id && w.Store.DecryptThis(e.DELanguageA) == Caption(r)) found = true;
+      if (!found) return false;
+    }
+    return true;
+  }
+
+  qtk::TQtApplication Application;
+  std::vector<std::u16string> Boxes;
+  std::vector<std::u16string> BoxTitles;
+
+ private:
+  std::unique_ptr<TfMain> Window;
+};
+
+}  // namespace gv::test

@@ -1,0 +1,342 @@
+// The main window: its controls, its start-up for the edition and the
+// window-wide services the other parts call.
+#include "ui/frmMain/TfMain.h"
+
+#include <stdexcept>
+
+#include "edition/FixedTexts.h"
+#include "ui/frmMain/ScrollBarBinding.h"
+#include "ui/toolkit/QtTheme.h"
+
+namespace gv {
+
+using qtk::TPanelStyle;
+
+namespace {
+
+// The window as designed, before the edition's layout rules adapt it.
+constexpr int kDesignClientWidth = 827;
+constexpr int kDesignClientHeight = 411;
+constexpr int kAboutPanelWidth = 328;
+
+template <class T, class... Args>
+std::unique_ptr<T> Make(const tk::TRect& bounds, Args&&... args) {
+  auto control = std::make_unique<T>(std::forward<Args>(args)...);
+  control->SetBounds(bounds);
+  return control;
+}
+
+}  // namespace
+
+TfMain::TfMain(const TEdition& edition, qtk::TQtApplication& application)
+    : Edition(edition), Settings(edition.Settings), Application(application) {
+  CreateControls();
+  FormCreate();
+}
+
+TfMain::~TfMain() {
+  FormDestroy();
+  // Handlers may reach other controls: stop every event before the controls go.
+  for (qtk::TQtTimer* t : {timerAbout.get(), timerFirstLetterSearch.get(), timerListViewSearch.get()}) {
+    t->SetEnabled(false);
+    t->OnTimer = nullptr;
+  }
+  EditSearch->OnChange = nullptr;
+  lvResults->OnSelectItem = nullptr;
+}
+
+void TfMain::CreateControls() {
+  fMain = std::make_unique<qtk::TQtWindow>();
+  fMain->SetClientSize(kDesignClientWidth, kDesignClientHeight);
+  QWidget* client = fMain->Client();
+
+  pResults = Make<qtk::TQtPanel>({8, 8, 500, 198}, client, TPanelStyle::None);
+  lvResults = Make<qtk::TQtListView>({0, 0, 500, 198}, pResults->Widget());
+  scrResults = new QScrollBar(Qt::Vertical, pResults->Widget());
+  scrResults->setGeometry(481, 0, 19, 198);
+  BindScrollBar(scrResults, lvResults->View());
+
+  pSearch = Make<qtk::TQtPanel>({8, 212, 500, 35}, client, TPanelStyle::Framed);
+  EditSearch = Make<qtk::TQtEdit>({3, 6, 121, 19}, pSearch->Widget());
+  btnSearch1 = Make<qtk::TQtButton>({130, 2, 57, 19}, pSearch->Widget());
+  btnSearch1->SetDefault(true);
+  rbDisplayOrder1 = Make<qtk::TQtRadioButton>({208, 5, 113, 25}, pSearch->Widget());
+  rbDisplayOrder2 = Make<qtk::TQtRadioButton>({347, 5, 113, 25}, pSearch->Widget());
+  rbDisplayOrder1->SetChecked(true);
+
+  lblResultsCount = Make<qtk::TQtLabel>({8, 249, 480, 15}, client);
+  progressSearch = Make<qtk::TQtProgressBar>({120, 248, 272, 17}, client);
+  progressSearch->SetVisible(false);
+
+  pOptions = Make<qtk::TQtPanel>({8, 266, 500, 112}, client, TPanelStyle::Framed);
+  gbSearchOptions = Make<qtk::TQtGroupBox>({13, 10, 152, 91}, pOptions->Widget());
+  chkWholeWordsOnly = Make<qtk::TQtCheckBox>({1, 20, 148, 25}, gbSearchOptions->Widget());
+  chkCaseSensitive = Make<qtk::TQtCheckBox>({1, 41, 148, 25}, gbSearchOptions->Widget());
+  chkIgnoreAccents = Make<qtk::TQtCheckBox>({1, 62, 148, 25}, gbSearchOptions->Widget());
+  chkIgnoreAccents->SetVisible(false);
+  gbSearchIn = Make<qtk::TQtGroupBox>({175, 10, 152, 91}, pOptions->Widget());
+  chkSearchInLang1 = Make<qtk::TQtCheckBox>({1, 20, 148, 25}, gbSearchIn->Widget());
+  chkSearchInLang2 = Make<qtk::TQtCheckBox>({1, 41, 148, 25}, gbSearchIn->Widget());
+  chkSearchInNotes = Make<qtk::TQtCheckBox>({1, 62, 148, 25}, gbSearchIn->Widget());
+  chkSearchInLang1->SetChecked(true);
+  chkSearchInLang2->SetChecked(true);
+  chkSearchInNotes->SetVisible(false);
+  gbInterface = Make<qtk::TQtGroupBox>({336, 10, 152, 91}, pOptions->Widget());
+  rbIntLang1 = Make<qtk::TQtRadioButton>({1, 20, 148, 25}, gbInterface->Widget());
+  rbIntLang2 = Make<qtk::TQtRadioButton>({1, 41, 148, 25}, gbInterface->Widget());
+  chkOnTop = Make<qtk::TQtCheckBox>({1, 62, 148, 25}, gbInterface->Widget());
+  rbIntLang1->SetChecked(true);
+
+  // Right-aligned, ending just left of the information picture.
+  lblCopyright = Make<qtk::TQtLabel>({500, 390, 300, 15}, client);
+  lblCopyright->SetAlignRight(true);
+  imgInfo = Make<qtk::TQtPicture>({804, 389, 15, 15}, client, QStringLiteral(":/gv/info.svg"));
+
+  pNotes = Make<qtk::TQtPanel>({512, 8, 312, 370}, client, TPanelStyle::Framed);
+  pNotes->SetVisible(false);
+  reNotes = Make<qtk::TQtRichEdit>({3, 2, 281, 365}, pNotes->Widget());
+  scrNotes = new QScrollBar(Qt::Vertical, pNotes->Widget());
+  scrNotes->setGeometry(285, 0, 19, 370);
+  BindScrollBar(scrNotes, reNotes->View());
+
+  pAbout = Make<qtk::TQtPanel>({472, 440, kAboutPanelWidth, 313}, client, TPanelStyle::Raised);
+  pAbout->SetVisible(false);
+  QWidget* about = pAbout->Widget();
+  lblAboutTitle = Make<qtk::TQtLabel>({16, 14, 296, 22}, about);
+  lblAboutTitle->SetPointSize(11);
+  lblAboutTitle->SetShadow(2);
+  lblAboutTitle->SetAutoSize(true);
+  lblAboutDesc = Make<qtk::TQtLabel>({58, 43, 252, 70}, about);
+  lblAboutDesc->SetWordWrap(true);
+  lblAboutAppID = Make<qtk::TQtLabel>({58, 118, 262, 15}, about);
+  lblAboutDevBy = Make<qtk::TQtLabel>({58, 140, 110, 15}, about);
+  Image1 = Make<qtk::TQtPicture>({17, 45, 27, 129}, about, QStringLiteral(":/gv/edition.svg"));
+  Image2 = Make<qtk::TQtPicture>({171, 142, 140, 41}, about, QStringLiteral(":/gv/logo.svg"));
+  memAboutExtraInfo = Make<qtk::TQtMemo>({17, 200, 296, 97}, about);
+
+  menuResults = std::make_unique<qtk::TQtPopupMenu>(lvResults->Widget());
+  miResultsCopy = menuResults->AddItem(u"Copy");
+  menuNotes = std::make_unique<qtk::TQtPopupMenu>(reNotes->Widget());
+  miSelectAll = menuNotes->AddItem(kSelectAllCaption);
+  miNotesCopy = menuNotes->AddItem(u"Copy");
+  miAbout = fMain->SystemMenu()->AddItem(kAboutMenuCaption);
+  miClose = fMain->SystemMenu()->AddItem(kCloseMenuCaption);
+
+  timerAbout = std::make_unique<qtk::TQtTimer>(fMain->Client(), 10000);
+  timerFirstLetterSearch = std::make_unique<qtk::TQtTimer>(fMain->Client(), 500);
+  timerListViewSearch = std::make_unique<qtk::TQtTimer>(fMain->Client(), 400);
+}
+
+void TfMain::ConnectEvents() {
+  TSearchWindow& s = *Search;
+  EditSearch->OnChange = [&s] { s.EditSearchxChange(); };
+  EditSearch->OnDropText = [&s](const std::u16string& text) { s.DropTextTarget1Drop(text); };
+  btnSearch1->OnClick = [&s] { s.btnSearch1Click(); };
+  chkWholeWordsOnly->OnClick = [&s] { s.chkWholeWordsOnlyClick(); };
+  chkCaseSensitive->OnClick = [&s] { s.chkCaseSensitiveClick(); };
+  chkIgnoreAccents->OnClick = [&s] { s.chkIgnoreAccentsClick(); };
+  chkSearchInLang1->OnClick = [&s] { s.chkSearchInLang1Click(); };
+  chkSearchInLang2->OnClick = [&s] { s.chkSearchInLang2Click(); };
+  timerFirstLetterSearch->OnTimer = [&s] { s.timerFirstLetterSearchTimer(); };
+  timerListViewSearch->OnTimer = [&s] { s.timerListViewSearchTimer(); };
+
+  rbDisplayOrder1->OnClick = [this] { rbDisplayOrder1Click(); };
+  rbDisplayOrder2->OnClick = [this] { rbDisplayOrder2Click(); };
+  rbIntLang1->OnClick = [this] { rbIntLang1Click(); };
+  rbIntLang2->OnClick = [this] { rbIntLang2Click(); };
+  chkOnTop->OnClick = [this] { chkOnTopClick(); };
+  lvResults->OnSelectItem = [this](int row, bool selected) { lvResultsSelectItem(row, selected); };
+  lvResults->OnMouseMove = [this](int x, int y) { lvResultsMouseMove(x, y); };
+  lvResults->OnMouseDown = [this](tk::TMouseButton b, int x, int y) { lvResultsMouseDown(b, x, y); };
+  miResultsCopy->OnClick = [this] { miResultsCopyClick(); };
+  reNotes->OnEnter = [this] { reNotesEnter(); };
+  reNotes->OnMouseDown = [this](tk::TMouseButton b, int x, int y) { reNotesMouseDown(b, x, y); };
+  miSelectAll->OnClick = [this] { miSelectAllClick(); };
+  miNotesCopy->OnClick = [this] { miNotesCopyClick(); };
+  miAbout->OnClick = [this] { miAboutClick(); };
+  miClose->OnClick = [this] { miCloseClick(); };
+  imgInfo->OnClick = [this] { imgInfoClick(); };
+  timerAbout->OnTimer = [this] { timerAboutTimer(); };
+  pAbout->OnClick = [this] { CloseAboutPanel(); };
+  pAbout->OnMouseMove = [this](int, int) { pAboutMouseMove(); };
+  for (qtk::TQtLabel* label : {lblAboutTitle.get(), lblAboutDesc.get(), lblAboutDevBy.get(), lblAboutAppID.get()})
+    label->OnClick = [this] { CloseAboutPanel(); };
+  Image1->OnClick = [this] { CloseAboutPanel(); };
+  Image2->OnClick = [this] { Image2Click(); };
+  Image2->OnMouseMove = [this](int, int) { Image2MouseMove(); };
+  fMain->OnActivate = [this] { FormActivate(); };
+  fMain->OnClick = [this] { FormClick(); };
+}
+
+void TfMain::FormCreate() {
+  FirstActivation = true;
+  Store.Load(Edition);
+  Search = std::make_unique<TSearchWindow>(
+      Edition, Store,
+      TSearchControls{&Application, EditSearch.get(), lvResults.get(), lblResultsCount.get(), chkSearchInLang1.get(),
+                      chkSearchInLang2.get(), chkSearchInNotes.get(), chkWholeWordsOnly.get(), chkCaseSensitive.get(),
+                      chkIgnoreAccents.get(), rbDisplayOrder1.get(), timerFirstLetterSearch.get(),
+                      timerListViewSearch.get(), progressSearch.get()},
+      *this);
+  Search->Messages = &Messages;
+  ConnectEvents();
+
+  ListViewWndProc();
+
+  pResults->SetLeft(8);
+  pResults->SetWidth(500);
+  lvResults->SetLeft(0);
+  lvResults->SetWidth(500);
+  scrResults->resize(19, scrResults->height());
+  pNotes->SetLeft(516);
+  pNotes->SetWidth(303);
+  reNotes->SetWidth(Settings.NotesEditWidth);
+  scrNotes->setGeometry(reNotes->Width() + 5, scrNotes->y(), 19, scrNotes->height());
+
+  if (Settings.NumbOfLanguages == 1) {
+    ColumnWidth1 = 490;
+    ColumnWidth2 = 0;
+  } else {
+    ColumnWidth1 = 245;
+    ColumnWidth2 = 255;
+  }
+
+  if (Settings.CompactOptions == 1) {
+    gbInterface->SetLeft(gbSearchIn->Left());
+    if (Settings.SearchInNotesOptional == 1) {
+      gbSearchIn->SetHeight(43);
+      gbInterface->SetHeight(43);
+      gbInterface->SetTop(gbSearchIn->Top() + 48);
+      chkSearchInNotes->SetTop(17);
+      chkOnTop->SetTop(17);
+    } else {
+      gbSearchIn->SetVisible(false);
+      if (Settings.NumbOfLanguages == 1) {
+        chkOnTop->SetTop(17);
+        gbInterface->SetHeight(70);
+        gbSearchOptions->SetHeight(70);
+        for (tk::TControl* c : std::initializer_list<tk::TControl*>{pOptions.get(), pNotes.get(), reNotes.get()})
+          c->SetHeight(c->Height() - 21);
+        scrNotes->resize(scrNotes->width(), scrNotes->height() - 21);
+        ShrinkWindow(0, 21);
+      }
+    }
+    const int d = gbSearchOptions->Width() + 8;
+    for (tk::TControl* c : std::initializer_list<tk::TControl*>{pOptions.get(), pSearch.get(), pResults.get(),
+                                                                lvResults.get()})
+      c->SetWidth(c->Width() - d);
+    if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
+    ShrinkWindow(d, 0);
+    if (Settings.NumbOfLanguages == 1) {
+      ColumnWidth1 = 340;
+      ColumnWidth2 = 0;
+    }
+  }
+  Search->ColumnWidth1 = ColumnWidth1;
+  Search->ColumnWidth2 = ColumnWidth2;
+
+  scrResults->move(lvResults->Width() - 16, 0);
+
+  LoadIntLangA();
+  lblResultsCount->SetCaption(u"");
+  LastListMouseX = 1;
+  if (Settings.ShowIgnoreAccents == 1) {
+    chkIgnoreAccents->SetVisible(true);
+    chkIgnoreAccents->SetChecked(true);
+  }
+  if (Settings.HasNotes == 1) {
+    pNotes->SetVisible(true);
+    if (Settings.SearchInNotesAvailable == 1) chkSearchInNotes->SetVisible(true);
+  } else {
+    ShrinkWindow(Settings.NotesPanelWidth + 12, 0);
+  }
+  if (Settings.NumbOfLanguages == 1) {
+    for (tk::TControl* c : std::initializer_list<tk::TControl*>{chkSearchInLang1.get(), chkSearchInLang2.get(),
+                                                                rbIntLang1.get(), rbIntLang2.get(),
+                                                                rbDisplayOrder1.get(), rbDisplayOrder2.get()})
+      c->SetVisible(false);
+  }
+  if (Edition.TableA.LangName == Settings.Lang1NameB) {
+    if (Settings.CompactOptions == 0) chkOnTop->SetTop(rbIntLang1->Top());
+    rbIntLang1->SetVisible(false);
+    rbIntLang2->SetVisible(false);
+  }
+
+  AboutPanelHeight = 190;
+  pAbout->SetBounds({(fMain->OuterWidth() - kAboutPanelWidth) / 2, (fMain->OuterHeight() - 190) / 2 - fMain->CaptionHeight(),
+                     kAboutPanelWidth, 190});
+
+  EditSearch->SetMaxLength(Settings.MaxSearchLength);
+  Search->FirstLetterSearch(true);
+  progressSearch->SetLeft(pSearch->Left());
+  progressSearch->SetWidth(pSearch->Width());
+  if (Settings.SearchInNotesAvailable != Settings.SearchInNotesOptional) chkSearchInNotes->SetChecked(true);
+}
+
+void TfMain::FormDestroy() { lvResults->SetHorizontalScrollBarHidden(false); }
+
+void TfMain::Show() {
+  fMain->CenterOnScreen();
+  fMain->Widget()->show();
+}
+
+void TfMain::ShrinkWindow(int dWidth, int dHeight) {
+  fMain->SetClientSize(fMain->ClientWidth() - dWidth, fMain->ClientHeight() - dHeight);
+  for (tk::TControl* anchored : std::initializer_list<tk::TControl*>{lblCopyright.get(), imgInfo.get()})
+    anchored->SetBounds({anchored->Left() - dWidth, anchored->Top() - dHeight, anchored->Width(), anchored->Height()});
+}
+
+void TfMain::FormActivate() {
+  if (FirstActivation) {
+    LoadAboutPanel();
+    timerAbout->SetEnabled(true);
+  }
+  FirstActivation = false;
+}
+
+void TfMain::FormClick() {
+  if (pAbout->Visible()) CloseAboutPanel();
+}
+
+void TfMain::EnableControls(bool bAction) {
+  for (tk::TControl* c : std::initializer_list<tk::TControl*>{pResults.get(), pSearch.get(), EditSearch.get(),
+                                                              btnSearch1.get(), pOptions.get(), imgInfo.get()})
+    c->SetEnabled(bAction);
+  if (Settings.HasNotes == 1) {
+    pNotes->SetEnabled(bAction);
+    scrNotes->setEnabled(bAction);
+  }
+  miAbout->SetEnabled(bAction);
+}
+
+void TfMain::SetEditBoxFocus() {
+  try {
+    EditSearch->SetFocus();
+    if (!EditSearch->Text().empty()) {
+      EditSearch->SetSelLength(0);
+      EditSearch->SetSelStart(static_cast<int>(EditSearch->Text().size()));
+    }
+  } catch (const std::exception&) {
+    // Not focusable yet (window hidden) or disabled: nothing to report.
+  }
+}
+
+void TfMain::DisableThemesApp() {
+  ThemesEnabled = false;
+  qtk::SetAppThemesEnabled(false);
+}
+
+void TfMain::EnableThemesApp() {
+  ThemesEnabled = true;
+  qtk::SetAppThemesEnabled(true);
+}
+
+void TfMain::chkOnTopClick() { fMain->SetStayOnTop(chkOnTop->Checked()); }
+
+void TfMain::miCloseClick() { fMain->Close(); }
+
+void TfMain::ClearNotesText() { reNotes->SetText(u""); }
+
+std::u16string TfMain::WindowCaption() const { return fMain->Caption(); }
+
+}  // namespace gv

@@ -1,0 +1,58 @@
+// The about panel: shown once for ten seconds at the first activation, then
+// on demand with the warranty (and terms) memo.
+#include "edition/FixedTexts.h"
+#include "ui/frmMain/TfMain.h"
+#include "ui/toolkit/QtShell.h"
+
+namespace gv {
+
+void TfMain::SetAboutTexts(bool interfaceA) {
+  const TInterfaceTexts& t = interfaceA ? Edition.TableA : Edition.TableB;
+  lblAboutTitle->SetCaption(interfaceA ? Settings.AppTitleA : Settings.AppTitleB);
+  lblAboutDesc->SetCaption(interfaceA ? Settings.AppDescriptionA : Settings.AppDescriptionB);
+  lblAboutDevBy->SetCaption(Settings.FreeEdition == 1 ? kFreeSoftwareBy : kDevelopedBy);
+  std::u16string memo = Settings.FreeEdition == 1 ? u"" : t.TermsText1 + t.TermsText2 + u"\r\n\r\n";
+  memAboutExtraInfo->SetText(memo + t.WarrantyText1 + t.WarrantyText2);
+  lblAboutAppID->SetCaption((interfaceA ? Settings.EditionKindA : Settings.EditionKindB) + Settings.AppIDSeparator +
+                            Settings.AppID + Settings.AppIDSeparator + kVersionPrefix + Settings.AppVersion +
+                            Settings.AppIDSuffix);
+  lblCopyright->SetCaption(Settings.CopyrightText);
+}
+
+void TfMain::LoadAboutPanel() {
+  EnableControls(false);
+  pAbout->BringToFront();
+  pAbout->SetVisible(true);
+}
+
+void TfMain::CloseAboutPanel() {
+  timerAbout->SetEnabled(false);
+  pAbout->SetVisible(false);
+  EnableControls(true);
+  Application.SetCursor(tk::TCursor::Default);
+  AboutPanelHeight = 308;
+  pAbout->SetHeight(AboutPanelHeight);
+  pAbout->SetTop((fMain->OuterHeight() - AboutPanelHeight) / 2 - fMain->CaptionHeight());
+  try {
+    EditSearch->SetFocus();
+  } catch (const std::exception&) {
+    // The window is not shown (yet): the focus follows when it is.
+  }
+}
+
+void TfMain::SHOpen(const std::u16string& FileName, const std::u16string& /*Parameters*/) {
+  qtk::TQtShell::Open(FileName);  // a failure is not reported, as with any shell open
+}
+
+void TfMain::imgInfoClick() {
+  if (pAbout->Visible())
+    CloseAboutPanel();
+  else
+    LoadAboutPanel();
+}
+
+void TfMain::Image2MouseMove() { Application.SetCursor(tk::TCursor::Hand); }
+
+void TfMain::pAboutMouseMove() { Application.SetCursor(tk::TCursor::Default); }
+
+}  // namespace gv
