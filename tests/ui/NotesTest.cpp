@@ -1,0 +1,182 @@
+// The notes panel in editions with notes, one-language and bilingual.
+#include <gtest/gtest.h>
+
+#include "WindowHarness.h"
+#include "ui/toolkit/QtClipboard.h"
+
+namespace gv::test {
+namespace {
+
+constexpr tk::TColor kDarkRed{139, 0, 0};
+
+class OneLanguageNotes : public ::testing::Test {
+ protected:
+  TWindowHarness H{TestEditionOneLanguageNotes(), true};
+  TfMain& W = H.W();
+  void Select(const std::u16string& caption) {
+    for (int r = 0; r < H.Rows(); ++r)
+      if (H.Caption(r) == caption) W.lvResults->SetItemIndex(r);
+  }
+  std::vector<int> Underlined() const {
+    std::vector<int> positions;
+    for (int p = 0; p < W.reNotes->TextLength(); ++p)
+      if (W.reNotes->FormatAt(p).Underline) positions.push_back(p);
+    return positions;
+  }
+};
+
+TEST_F(OneLanguageNotes, SelectedRowShowsItsNoteUnderAHeading) {
+  H.Type(u"f");
+  ASSERT_EQ(H.Caption(0), u"fire alarm");
+  EXPECT_EQ(W.reNotes->Text(), u"fire alarm\n\nA signal that warns of a fire.\nSee also: alarm.");
+  const auto heading = W.reNotes->FormatAt(0);
+  EXPECT_TRUE(heading.Bold);
+  EXPECT_FALSE(heading.Underline);
+  EXPECT_EQ(heading.Color, kDarkRed);
+  EXPECT_EQ(heading.PointSize, 11);
+  EXPECT_FALSE(W.reNotes->FormatAt(12).Bold);
+  EXPECT_EQ(W.reNotes->SelLength(), 0);
+}
+
+TEST_F(OneLanguageNotes, HeadingSizeFollowsItsLength) {
+  const std::u16string note = u"note";
+  for (const auto& [length, size] : {std::pair{35, 11}, {36, 10}, {40, 10}, {41, 8}}) {
+    W.SetNotesText(note, std::u16string(static_cast<std::size_t>(length), u'h'));
+    EXPECT_EQ(W.reNotes->FormatAt(0).PointSize, size) << length;
+  }
+}
+
+TEST_F(OneLanguageNotes, WidthAndScrollBarFollowTheText) {
+  W.SetNotesText(std::u16string(101, u'x'), u"t");
+  EXPECT_EQ(W.reNotes->Width(), 298);  // narrowed first, then it fits
+  EXPECT_FALSE(W.scrNotes->isVisible());
+  std::u16string longNote;
+  for (int i = 0; i < 300; ++i) longNote += u"a line of a long note ";
+  W.SetNotesText(longNote, u"t");
+  EXPECT_EQ(W.reNotes->Width(), 281);
+  EXPECT_TRUE(W.scrNotes->isVisible());
+  // An empty note keeps the text, hides the bar and widens the text.
+  W.SetNotesText(u"", u"");
+  EXPECT_FALSE(W.scrNotes->isVisible());
+  EXPECT_EQ(W.reNotes->Width(), 298);
+  EXPECT_NE(W.reNotes->Text().find(u"a line of"), std::u16string::npos);
+}
+
+TEST_F(OneLanguageNotes, EmptyNoteLeavesThePreviousOne) {
+  H.Type(u"f");
+  Select(u"fire alarm");
+  H.Type(u"b");  // "bell" has no note
+  EXPECT_EQ(H.Caption(0), u"bell");
+  EXPECT_EQ(W.reNotes->Text().substr(0, 10), u"fire alarm");
+}
+
+TEST_F(OneLanguageNotes, SearchWordsAreMarkedOutsideTheHeading) {
+  W.chkSearchInNotes->Click();
+  W.chkIgnoreAccents->SetChecked(false);
+  H.Search(u"alarm");
+  Select(u"alarm");
+  // "alarm\n\nA warning signal; alarms alarm people. The alarm sounds twice: alarmalarm."
+  const std::u16string text = W.reNotes->Text();
+  std::vector<int> expected;
+  for (std::size_t p = text.find(u"alarm", 6); p != std::u16string::npos; p = text.find(u"alarm", p + 1))
+    for (int k = 0; k < 5; ++k) expected.push_back(static_cast<int>(p) + k);
+  EXPECT_EQ(Underlined(), expected);
+  EXPECT_EQ(W.reNotes->FormatAt(static_cast<int>(text.find(u"alarms"))).Color, kDarkRed);
+  // Whole words: "alarms" and "alarmalarm" stay unmarked.
+  W.chkWholeWordsOnly->SetChecked(true);
+  W.GetNotes();
+  EXPECT_EQ(Underlined().size(), 10u);
+}
+
+TEST_F(OneLanguageNotes, ShortWordsAndUncheckedBoxMarkNothing) {
+  H.Type(u"al");
+  Select(u"alarm");
+  W.chkSearchInNotes->SetChecked(true);
+  W.GetNotes();
+  EXPECT_TRUE(Underlined().empty());
+  H.Type(u"alarm");
+  W.chkSearchInNotes->SetChecked(false);
+  W.GetNotes();
+  EXPECT_TRUE(Underlined().empty());
+}
+
+TEST_F(OneLanguageNotes, AccentBlindMarksLandOnTheRightCharacters) {
+  W.chkSearchInNotes->SetChecked(true);
+  W.chkIgnoreAccents->SetChecked(true);
+  H.Type(u"ac");
+  Select(u"access control");
+  H.Type(u"ecran");  // "... Écran, ecran and ÉCRAN; æther and aether."
+  W.GetNotes();
+  const std::u16string text = W.reNotes->Text();
+  const int first = static_cast<int>(text.find(u"Écran"));
+  const int second = static_cast<int>(text.find(u"ecran"));
+  const int third = static_cast<int>(text.find(u"ÉCRAN"));
+  std::vector<int> expected;
+  for (int start : {first, second, third})
+    for (int k = 0; k < 5; ++k) expected.push_back(start + k);
+  EXPECT_EQ(Underlined(), expected);
+  H.Type(u"aether");  // after an æ, which folds to two letters
+  W.GetNotes();
+  const int ae = static_cast<int>(text.find(u"æther"));
+  const int plain = static_cast<int>(text.find(u"aether"));
+  std::vector<int> both;
+  for (int k = 0; k < 5; ++k) both.push_back(ae + k);
+  for (int k = 0; k < 6; ++k) both.push_back(plain + k);
+  EXPECT_EQ(Underlined(), both);
+}
+
+TEST_F(OneLanguageNotes, NotesMenu) {
+  H.Type(u"f");
+  W.reNotes->SetSelStart(0);
+  W.reNotes->SetSelLength(0);
+  W.reNotesMouseDown(tk::TMouseButton::Right, 5, 5);
+  EXPECT_TRUE(W.menuNotes->IsOpen());
+  EXPECT_FALSE(W.miNotesCopy->Enabled());
+  W.menuNotes->Close();
+  W.miSelectAllClick();
+  W.reNotesMouseDown(tk::TMouseButton::Right, 5, 5);
+  EXPECT_TRUE(W.miNotesCopy->Enabled());
+  W.menuNotes->Close();
+  W.miNotesCopyClick();
+  EXPECT_EQ(qtk::TQtClipboard::Text(), u"fire alarm\n\nA signal that warns of a fire.\nSee also: alarm.");
+}
+
+TEST(NotesMenuEmpty, RightClickOnEmptyNotesOpensNoMenu) {
+  TWindowHarness h(TestEditionOneLanguageNotes(), true);
+  h.Type(u"y");  // "yard": no note, and nothing was shown before
+  h.W().reNotesMouseDown(tk::TMouseButton::Right, 5, 5);
+  EXPECT_FALSE(h.W().menuNotes->IsOpen());
+}
+
+TEST(BilingualNotes, NoteAloneAndMarkedFromItsFirstCharacter) {
+  TWindowHarness h(TestEditionBilingualNotesCompact(), true);
+  TfMain& w = h.W();
+  ASSERT_TRUE(w.chkSearchInNotes->Checked());
+  w.chkIgnoreAccents->SetChecked(false);
+  h.Search(u"alarm");
+  for (int r = 0; r < h.Rows(); ++r)
+    if (h.Caption(r) == u"alarm") w.lvResults->SetItemIndex(r);
+  ASSERT_EQ(w.reNotes->Text(), u"The alarm sounds.");
+  EXPECT_TRUE(w.reNotes->FormatAt(4).Underline);
+  // A note that starts with the word: its first characters are searched too.
+  for (int r = 0; r < h.Rows(); ++r)
+    if (h.Caption(r) == u"fire alarm") w.lvResults->SetItemIndex(r);
+  ASSERT_EQ(w.reNotes->Text(), u"A signal that warns of a fire. Alarm, alarm!");
+  EXPECT_TRUE(w.reNotes->FormatAt(31).Underline);
+  EXPECT_TRUE(w.reNotes->FormatAt(38).Underline);
+  h.Search(u"signal");
+  for (int r = 0; r < h.Rows(); ++r)
+    if (h.Caption(r) == u"fire alarm") w.lvResults->SetItemIndex(r);
+  EXPECT_TRUE(w.reNotes->FormatAt(2).Underline);
+}
+
+TEST(NoNotes, ShippedEditionNeverShowsThePanel) {
+  TWindowHarness h(ShippedEdition());
+  h.W().SetNotesText(u"a note", u"a term");
+  h.W().GetNotes();
+  EXPECT_FALSE(h.W().pNotes->Visible());
+  EXPECT_EQ(h.W().reNotes->Text(), u"");
+}
+
+}  // namespace
+}  // namespace gv::test
