@@ -16,18 +16,27 @@ using cast256::S2;
 using cast256::S3;
 using cast256::S4;
 
+inline std::uint32_t ByteSwap32(std::uint32_t v) noexcept
+{
+    return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
+}
+
+// Word-wide loads and stores; compilers turn these into one move and a
+// byte swap.
 inline std::uint32_t LoadBE32(const std::uint8_t* p) noexcept
 {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           std::uint32_t{p[3]};
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::little)
+        v = ByteSwap32(v);
+    return v;
 }
 
 inline void StoreBE32(std::uint8_t* p, std::uint32_t v) noexcept
 {
-    p[0] = static_cast<std::uint8_t>(v >> 24);
-    p[1] = static_cast<std::uint8_t>(v >> 16);
-    p[2] = static_cast<std::uint8_t>(v >> 8);
-    p[3] = static_cast<std::uint8_t>(v);
+    if constexpr (std::endian::native == std::endian::little)
+        v = ByteSwap32(v);
+    std::memcpy(p, &v, sizeof v);
 }
 
 // The three round functions; Ia is the most significant byte of I.
@@ -49,42 +58,78 @@ inline std::uint32_t F3(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noe
     return ((S1[i >> 24] + S2[(i >> 16) & 0xFF]) ^ S3[(i >> 8) & 0xFF]) - S4[i & 0xFF];
 }
 
+// The block as the words A, B, C, D, each read big-endian. Kept in local
+// variables so that the compiler need not fear they alias the subkeys.
 struct TBlockWords {
     std::uint32_t a, b, c, d;
 };
 
+inline TBlockWords LoadBlock(const std::uint8_t* p) noexcept
+{
+    return {LoadBE32(p), LoadBE32(p + 4), LoadBE32(p + 8), LoadBE32(p + 12)};
+}
+
+inline void StoreBlock(std::uint8_t* p, const TBlockWords& w) noexcept
+{
+    StoreBE32(p, w.a);
+    StoreBE32(p + 4, w.b);
+    StoreBE32(p + 8, w.c);
+    StoreBE32(p + 12, w.d);
+}
+
 // Forward quad-round Q(i) and reverse quad-round QBAR(i).
-inline void Q(TBlockWords& w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
+#define GV_CAST256_Q(i)                                  \
+    c ^= F1(d, kr[4 * (i) + 0], km[4 * (i) + 0]);      \
+    b ^= F2(c, kr[4 * (i) + 1], km[4 * (i) + 1]);      \
+    a ^= F3(b, kr[4 * (i) + 2], km[4 * (i) + 2]);      \
+    d ^= F1(a, kr[4 * (i) + 3], km[4 * (i) + 3])
+
+#define GV_CAST256_QBAR(i)                               \
+    d ^= F1(a, kr[4 * (i) + 3], km[4 * (i) + 3]);      \
+    a ^= F3(b, kr[4 * (i) + 2], km[4 * (i) + 2]);      \
+    b ^= F2(c, kr[4 * (i) + 1], km[4 * (i) + 1]);      \
+    c ^= F1(d, kr[4 * (i) + 0], km[4 * (i) + 0])
+
+// Forced inline: the call and the packing of the words into registers for it
+// cost about a tenth of a block.
+[[gnu::always_inline]] inline TBlockWords EncryptWords(TBlockWords w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
 {
-    w.c ^= F1(w.d, kr[0], km[0]);
-    w.b ^= F2(w.c, kr[1], km[1]);
-    w.a ^= F3(w.b, kr[2], km[2]);
-    w.d ^= F1(w.a, kr[3], km[3]);
+    std::uint32_t a = w.a, b = w.b, c = w.c, d = w.d;
+    GV_CAST256_Q(0);
+    GV_CAST256_Q(1);
+    GV_CAST256_Q(2);
+    GV_CAST256_Q(3);
+    GV_CAST256_Q(4);
+    GV_CAST256_Q(5);
+    GV_CAST256_QBAR(6);
+    GV_CAST256_QBAR(7);
+    GV_CAST256_QBAR(8);
+    GV_CAST256_QBAR(9);
+    GV_CAST256_QBAR(10);
+    GV_CAST256_QBAR(11);
+    return {a, b, c, d};
 }
 
-inline void QBar(TBlockWords& w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
+inline TBlockWords DecryptWords(TBlockWords w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
 {
-    w.d ^= F1(w.a, kr[3], km[3]);
-    w.a ^= F3(w.b, kr[2], km[2]);
-    w.b ^= F2(w.c, kr[1], km[1]);
-    w.c ^= F1(w.d, kr[0], km[0]);
+    std::uint32_t a = w.a, b = w.b, c = w.c, d = w.d;
+    GV_CAST256_Q(11);
+    GV_CAST256_Q(10);
+    GV_CAST256_Q(9);
+    GV_CAST256_Q(8);
+    GV_CAST256_Q(7);
+    GV_CAST256_Q(6);
+    GV_CAST256_QBAR(5);
+    GV_CAST256_QBAR(4);
+    GV_CAST256_QBAR(3);
+    GV_CAST256_QBAR(2);
+    GV_CAST256_QBAR(1);
+    GV_CAST256_QBAR(0);
+    return {a, b, c, d};
 }
 
-inline void EncryptWords(TBlockWords& w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
-{
-    for (int i = 0; i < 6; ++i)
-        Q(w, kr + 4 * i, km + 4 * i);
-    for (int i = 6; i < 12; ++i)
-        QBar(w, kr + 4 * i, km + 4 * i);
-}
-
-inline void DecryptWords(TBlockWords& w, const std::uint32_t* kr, const std::uint32_t* km) noexcept
-{
-    for (int i = 11; i >= 6; --i)
-        Q(w, kr + 4 * i, km + 4 * i);
-    for (int i = 5; i >= 0; --i)
-        QBar(w, kr + 4 * i, km + 4 * i);
-}
+#undef GV_CAST256_Q
+#undef GV_CAST256_QBAR
 
 // Key-schedule constants Tm and Tr for the 24 octaves, precomputed.
 struct TScheduleConstants {
@@ -175,23 +220,13 @@ void TCast256::Burn()
 void TCast256::EncryptECB(const std::uint8_t* inData, std::uint8_t* outData) const
 {
     CheckInitialized();
-    TBlockWords w{LoadBE32(inData), LoadBE32(inData + 4), LoadBE32(inData + 8), LoadBE32(inData + 12)};
-    EncryptWords(w, Kr.data(), Km.data());
-    StoreBE32(outData, w.a);
-    StoreBE32(outData + 4, w.b);
-    StoreBE32(outData + 8, w.c);
-    StoreBE32(outData + 12, w.d);
+    StoreBlock(outData, EncryptWords(LoadBlock(inData), Kr.data(), Km.data()));
 }
 
 void TCast256::DecryptECB(const std::uint8_t* inData, std::uint8_t* outData) const
 {
     CheckInitialized();
-    TBlockWords w{LoadBE32(inData), LoadBE32(inData + 4), LoadBE32(inData + 8), LoadBE32(inData + 12)};
-    DecryptWords(w, Kr.data(), Km.data());
-    StoreBE32(outData, w.a);
-    StoreBE32(outData + 4, w.b);
-    StoreBE32(outData + 8, w.c);
-    StoreBE32(outData + 12, w.d);
+    StoreBlock(outData, DecryptWords(LoadBlock(inData), Kr.data(), Km.data()));
 }
 
 // The shift register lives in four big-endian words: shifting CV left by one
@@ -200,12 +235,11 @@ void TCast256::DecryptECB(const std::uint8_t* inData, std::uint8_t* outData) con
 void TCast256::EncryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData, std::size_t size)
 {
     CheckInitialized();
-    TBlockWords r{LoadBE32(CV.data()), LoadBE32(CV.data() + 4), LoadBE32(CV.data() + 8), LoadBE32(CV.data() + 12)};
+    TBlockWords r = LoadBlock(CV.data());
     const std::uint32_t* kr = Kr.data();
     const std::uint32_t* km = Km.data();
     for (std::size_t i = 0; i < size; ++i) {
-        TBlockWords t = r;
-        EncryptWords(t, kr, km);
+        const TBlockWords t = EncryptWords(r, kr, km);
         const std::uint8_t c = inData[i] ^ static_cast<std::uint8_t>(t.a >> 24);
         outData[i] = c;
         r.a = (r.a << 8) | (r.b >> 24);
@@ -213,21 +247,17 @@ void TCast256::EncryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
         r.c = (r.c << 8) | (r.d >> 24);
         r.d = (r.d << 8) | c;
     }
-    StoreBE32(CV.data(), r.a);
-    StoreBE32(CV.data() + 4, r.b);
-    StoreBE32(CV.data() + 8, r.c);
-    StoreBE32(CV.data() + 12, r.d);
+    StoreBlock(CV.data(), r);
 }
 
 void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData, std::size_t size)
 {
     CheckInitialized();
-    TBlockWords r{LoadBE32(CV.data()), LoadBE32(CV.data() + 4), LoadBE32(CV.data() + 8), LoadBE32(CV.data() + 12)};
+    TBlockWords r = LoadBlock(CV.data());
     const std::uint32_t* kr = Kr.data();
     const std::uint32_t* km = Km.data();
     for (std::size_t i = 0; i < size; ++i) {
-        TBlockWords t = r;
-        EncryptWords(t, kr, km);
+        const TBlockWords t = EncryptWords(r, kr, km);
         const std::uint8_t c = inData[i];
         outData[i] = c ^ static_cast<std::uint8_t>(t.a >> 24);
         r.a = (r.a << 8) | (r.b >> 24);
@@ -235,10 +265,7 @@ void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
         r.c = (r.c << 8) | (r.d >> 24);
         r.d = (r.d << 8) | c;
     }
-    StoreBE32(CV.data(), r.a);
-    StoreBE32(CV.data() + 4, r.b);
-    StoreBE32(CV.data() + 8, r.c);
-    StoreBE32(CV.data() + 12, r.d);
+    StoreBlock(CV.data(), r);
 }
 
 }  // namespace gv

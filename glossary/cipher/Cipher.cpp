@@ -7,10 +7,9 @@ void TCipher::Burn()
     fInitialized = false;
 }
 
-void TCipher::CheckInitialized() const
+void TCipher::ThrowNotInitialized()
 {
-    if (!fInitialized)
-        throw ECipherError(kMsgCipherNotInitialized);
+    throw ECipherError(kMsgCipherNotInitialized);
 }
 
 }  // namespace gv

@@ -35,7 +35,12 @@ public:
     bool Initialized() const { return fInitialized; }
 
 protected:
-    void CheckInitialized() const;
+    void CheckInitialized() const
+    {
+        if (!fInitialized)
+            ThrowNotInitialized();
+    }
+    [[noreturn]] static void ThrowNotInitialized();
 
     bool fInitialized = false;
 };

@@ -32,7 +32,9 @@ bool AllBytesAre(const TContainer& c, std::uint8_t value)
     return true;
 }
 
-const std::uint8_t kKey[20] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+// Long enough for every key size tried below.
+const std::uint8_t kKey[32] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                               17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
 TEST(CipherMisuse, OperationsWithoutKey)
 {
