@@ -1,0 +1,26 @@
+#pragma once
+#include <QPushButton>
+#include <functional>
+
+#include "ui/toolkit/QtControl.h"
+
+namespace gv::qtk {
+
+// A push button. The window's default button is pressed by Enter in a
+// TQtEdit of the same window.
+class TQtButton final : public TQtControl<tk::TControl, QPushButton> {
+ public:
+  explicit TQtButton(QWidget* parent);
+
+  void SetDefault(bool isDefault);
+  bool IsDefault() const;
+  // As a user click: nothing happens while the button is disabled.
+  void Click();
+
+  // The default button of the window holding `widget`, if any.
+  static QPushButton* DefaultButtonOf(const QWidget* widget);
+
+  std::function<void()> OnClick;
+};
+
+}  // namespace gv::qtk

@@ -1,0 +1,39 @@
+#pragma once
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace gv::qtk {
+
+enum class TDragResult { Dropped, Cancelled, Failed };
+
+// A drag of plain text out of the program, offered as a copy only.
+class TQtDragSource final {
+ public:
+  explicit TQtDragSource(QObject* source = nullptr);
+
+  void SetText(const std::u16string& text) { text_ = text; }
+  std::u16string Text() const { return text_; }
+  // Runs the drag; returns when the text was dropped or the drag ended.
+  TDragResult Execute();
+
+  // Waits, with the left button held after a press at pressPos (in
+  // widget's coordinates), until the pointer leaves the system's drag
+  // rectangle around it (true) or the drag cannot start: the button is
+  // released, Escape is pressed or the window loses activation (false).
+  static bool DragDetect(QWidget* widget, QPoint pressPos);
+
+  // Test hooks, called instead of the real thing.
+  static inline std::function<bool(QWidget* widget, QPoint pressPos)> DragDetectHook;
+  std::function<TDragResult(const std::u16string& text)> ExecuteHook;
+
+ private:
+  QPointer<QObject> source_;
+  std::u16string text_;
+};
+
+}  // namespace gv::qtk

@@ -1,0 +1,14 @@
+#pragma once
+#include <QGroupBox>
+
+#include "ui/toolkit/QtControl.h"
+
+namespace gv::qtk {
+
+// A captioned group; children are placed at absolute positions inside it.
+class TQtGroupBox final : public TQtControl<tk::TControl, QGroupBox> {
+ public:
+  explicit TQtGroupBox(QWidget* parent);
+};
+
+}  // namespace gv::qtk
