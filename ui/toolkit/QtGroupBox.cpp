@@ -2,8 +2,7 @@
 
 namespace gv::qtk {
 
-TQtGroupBox::TQtGroupBox(QWidget* parent) : TQtControl(new QGroupBox(parent)) {
-  Widget()->setFlat(true);
-}
+// The skin draws it flat: a caption over a thin rule.
+TQtGroupBox::TQtGroupBox(QWidget* parent) : TQtControl(new QGroupBox(parent)) {}
 
 }  // namespace gv::qtk

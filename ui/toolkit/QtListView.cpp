@@ -18,6 +18,15 @@ class TListTree final : public QTreeView {
   std::function<void(int, int)> OnMove;
 
  protected:
+  // Uniform row heights are measured once; measure again once the skin and
+  // font have reached the view.
+  bool event(QEvent* e) override {
+    const bool handled = QTreeView::event(e);
+    if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) {
+      scheduleDelayedItemsLayout();
+    }
+    return handled;
+  }
   // The press selects its row first, then the owner hears of it.
   void mousePressEvent(QMouseEvent* e) override {
     QTreeView::mousePressEvent(e);

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "ui/toolkit/QtCaptionBar.h"
 #include "ui/toolkit/QtPopupMenu.h"
 
 namespace gv::qtk {
 
-class TQtCaptionBar;
 
 // The program's one window: frameless, fixed in size, with our own caption
 // bar above the client area and a thin border around both. Controls go in
