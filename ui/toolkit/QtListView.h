@@ -41,6 +41,8 @@ class TQtListView final : public TQtControl<tk::TListView, QTreeView> {
   void SetRowSelect(bool rowSelect) override;
   void SetSortingOff() override;
 
+  // The view itself, for what wants the scroll area (binding a scroll bar).
+  QTreeView* View() const { return Widget(); }
   void SetHorizontalScrollBarHidden(bool hidden);
   bool HorizontalScrollBarHidden() const;
   bool Updating() const { return updateDepth_ > 0; }

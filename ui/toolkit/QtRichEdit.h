@@ -21,6 +21,8 @@ class TQtRichEdit final : public TQtControl<tk::TControl, QTextEdit> {
   ~TQtRichEdit() override;
 
   void SetBounds(const tk::TRect& r) override;
+  // The text box itself, for what wants the scroll area.
+  QTextEdit* View() const { return Widget(); }
 
   std::u16string Text() const;
   void SetText(const std::u16string& text);

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "ui/toolkit/QtCaptionBar.h"
+#include "ui/toolkit/QtResources.h"
 #include "ui/toolkit/QtText.h"
 
 namespace gv::qtk {
@@ -70,6 +71,7 @@ TQtWindow::TQtWindow() {
   captionBar_->OnMinimize = [this] { Minimize(); };
   captionBar_->OnRollUp = [this] { ToggleRollUp(); };
   QObject::connect(window, &QObject::destroyed, [this] { FireDestroy(); });
+  SetIcon(WindowIcon());
   ApplySize();
 }
 

@@ -6,7 +6,7 @@
 
 #include "ui/toolkit/QtPopupMenu.h"
 #include "ui/toolkit/QtProgressBar.h"
-#include "ui/toolkit/QtSkin.h"
+#include "ui/toolkit/QtTheme.h"
 #include "ui/toolkit/QtTimer.h"
 
 namespace gv::qtk {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/toolkit/QtSkin.h"
+#include "ui/toolkit/QtTheme.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));

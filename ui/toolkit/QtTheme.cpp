@@ -1,4 +1,4 @@
-#include "ui/toolkit/QtSkin.h"
+#include "ui/toolkit/QtTheme.h"
 
 #include <QApplication>
 #include <QFile>
