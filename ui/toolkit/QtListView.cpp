@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <functional>
 
 #include "ui/toolkit/QtListModel.h"
