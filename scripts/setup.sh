@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcrypto++-dev
   fonts-wine

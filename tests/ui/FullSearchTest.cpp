@@ -60,7 +60,7 @@ TEST_F(FullSearch, MatchingRules) {
       {u"coordinat", false, false, true, {u"coördination"}},
       {u"aether", false, false, true, {u"æther link"}},
       {u"zone", false, false, false, {u"zone"}},  // both languages match: one row
-      {u"alarm  brand", false, false, false, {u"fire alarm"}},
+      {u"alarm  brand", false, false, false, {u"fire alarm", u"firealarm"}},
       {u"alarm brand", false, false, false, {}},
   };
   for (const TCase& c : cases) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowHarness.h"
+#include "edition/TextHelpers.h"
 #include "ui/toolkit/QtClipboard.h"
 
 namespace gv::test {
@@ -17,6 +18,8 @@ class OneLanguageNotes : public ::testing::Test {
     for (int r = 0; r < H.Rows(); ++r)
       if (H.Caption(r) == caption) W.lvResults->SetItemIndex(r);
   }
+  // The text as the rich edit counts positions: a line break is one.
+  std::u16string Positions() const { return ReplaceAll(W.reNotes->Text(), u"\r\n", u"\n"); }
   std::vector<int> Underlined() const {
     std::vector<int> positions;
     for (int p = 0; p < W.reNotes->TextLength(); ++p)
@@ -28,7 +31,7 @@ class OneLanguageNotes : public ::testing::Test {
 TEST_F(OneLanguageNotes, SelectedRowShowsItsNoteUnderAHeading) {
   H.Type(u"f");
   ASSERT_EQ(H.Caption(0), u"fire alarm");
-  EXPECT_EQ(W.reNotes->Text(), u"fire alarm\n\nA signal that warns of a fire.\nSee also: alarm.");
+  EXPECT_EQ(W.reNotes->Text(), u"fire alarm\r\n\r\nA signal that warns of a fire.\r\nSee also: alarm.");
   const auto heading = W.reNotes->FormatAt(0);
   EXPECT_TRUE(heading.Bold);
   EXPECT_FALSE(heading.Underline);
@@ -76,7 +79,7 @@ TEST_F(OneLanguageNotes, SearchWordsAreMarkedOutsideTheHeading) {
   H.Search(u"alarm");
   Select(u"alarm");
   // "alarm\n\nA warning signal; alarms alarm people. The alarm sounds twice: alarmalarm."
-  const std::u16string text = W.reNotes->Text();
+  const std::u16string text = Positions();
   std::vector<int> expected;
   for (std::size_t p = text.find(u"alarm", 6); p != std::u16string::npos; p = text.find(u"alarm", p + 1))
     for (int k = 0; k < 5; ++k) expected.push_back(static_cast<int>(p) + k);
@@ -107,7 +110,7 @@ TEST_F(OneLanguageNotes, AccentBlindMarksLandOnTheRightCharacters) {
   Select(u"access control");
   H.Type(u"ecran");  // "... Écran, ecran and ÉCRAN; æther and aether."
   W.GetNotes();
-  const std::u16string text = W.reNotes->Text();
+  const std::u16string text = Positions();
   const int first = static_cast<int>(text.find(u"Écran"));
   const int second = static_cast<int>(text.find(u"ecran"));
   const int third = static_cast<int>(text.find(u"ÉCRAN"));
@@ -138,12 +141,13 @@ TEST_F(OneLanguageNotes, NotesMenu) {
   EXPECT_TRUE(W.miNotesCopy->Enabled());
   W.menuNotes->Close();
   W.miNotesCopyClick();
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"fire alarm\n\nA signal that warns of a fire.\nSee also: alarm.");
+  EXPECT_EQ(qtk::TQtClipboard::Text(), u"fire alarm\r\n\r\nA signal that warns of a fire.\r\nSee also: alarm.");
 }
 
 TEST(NotesMenuEmpty, RightClickOnEmptyNotesOpensNoMenu) {
   TWindowHarness h(TestEditionOneLanguageNotes(), true);
-  h.Type(u"y");  // "yard": no note, and nothing was shown before
+  h.Search(u"bell");  // the search empties the notes text, and "bell" has no note
+  ASSERT_EQ(h.W().reNotes->Text(), u"");
   h.W().reNotesMouseDown(tk::TMouseButton::Right, 5, 5);
   EXPECT_FALSE(h.W().menuNotes->IsOpen());
 }

@@ -19,10 +19,13 @@ class TWindowHarness {
       Boxes.push_back(text);
       BoxTitles.push_back(title);
     };
+    Application.SetTitle(edition.Settings.AppShortTitle);  // as the program does at start
     Window = std::make_unique<TfMain>(edition, Application);
     if (show) {
       Window->Show();
       QApplication::processEvents();
+      // Showing may activate the window, which opens the start-up about panel.
+      if (Window->pAbout->Visible()) Window->CloseAboutPanel();
     }
   }
 

@@ -6,6 +6,7 @@
 
 #include "edition/FixedTexts.h"
 #include "ui/frmMain/ScrollBarBinding.h"
+#include "ui/toolkit/QtResources.h"
 #include "ui/toolkit/QtTheme.h"
 
 namespace gv {
@@ -88,9 +89,11 @@ void TfMain::CreateControls() {
   rbIntLang1->SetChecked(true);
 
   // Right-aligned, ending just left of the information picture.
-  lblCopyright = Make<qtk::TQtLabel>({500, 390, 300, 15}, client);
+  lblCopyright = std::make_unique<qtk::TQtLabel>(client);
+  lblCopyright->SetAutoSize(false);
   lblCopyright->SetAlignRight(true);
-  imgInfo = Make<qtk::TQtPicture>({804, 389, 15, 15}, client, QStringLiteral(":/gv/info.svg"));
+  lblCopyright->SetBounds({500, 390, 300, 15});
+  imgInfo = Make<qtk::TQtPicture>({804, 389, 15, 15}, client, qtk::kResInfo);
 
   pNotes = Make<qtk::TQtPanel>({512, 8, 312, 370}, client, TPanelStyle::Framed);
   pNotes->SetVisible(false);
@@ -110,8 +113,8 @@ void TfMain::CreateControls() {
   lblAboutDesc->SetWordWrap(true);
   lblAboutAppID = Make<qtk::TQtLabel>({58, 118, 262, 15}, about);
   lblAboutDevBy = Make<qtk::TQtLabel>({58, 140, 110, 15}, about);
-  Image1 = Make<qtk::TQtPicture>({17, 45, 27, 129}, about, QStringLiteral(":/gv/edition.svg"));
-  Image2 = Make<qtk::TQtPicture>({171, 142, 140, 41}, about, QStringLiteral(":/gv/logo.svg"));
+  Image1 = Make<qtk::TQtPicture>({17, 45, 27, 129}, about, qtk::kResImage1);
+  Image2 = Make<qtk::TQtPicture>({171, 142, 140, 41}, about, qtk::kResImage2);
   memAboutExtraInfo = Make<qtk::TQtMemo>({17, 200, 296, 97}, about);
 
   menuResults = std::make_unique<qtk::TQtPopupMenu>(lvResults->Widget());
@@ -177,7 +180,7 @@ void TfMain::FormCreate() {
                       chkSearchInLang2.get(), chkSearchInNotes.get(), chkWholeWordsOnly.get(), chkCaseSensitive.get(),
                       chkIgnoreAccents.get(), rbDisplayOrder1.get(), timerFirstLetterSearch.get(),
                       timerListViewSearch.get(), progressSearch.get()},
-      *this);
+      static_cast<ISearchHost&>(*this));
   Search->Messages = &Messages;
   ConnectEvents();
 

@@ -64,7 +64,9 @@ void TfMain::MarkAllWords(qtk::TQtRichEdit& RE, const std::u16string& TheWord, t
   search.IgnoreAccents = blnIgnoreAccents;
   search.StartFrom = static_cast<std::size_t>(std::max(0, iStartFrom));
   search.MinWordLength = static_cast<std::size_t>(std::max(1, Settings.MinSearchLength));
-  for (const TMarkRange& mark : FindMarks(RE.Text(), TheWord, search)) {
+  // The rich edit counts a line break as one position.
+  const std::u16string text = ReplaceAll(RE.Text(), u"\r\n", u"\n");
+  for (const TMarkRange& mark : FindMarks(text, TheWord, search)) {
     RE.SetSelStart(static_cast<int>(mark.Start));
     RE.SetSelLength(static_cast<int>(mark.Length));
     RE.SetSelectionFormat(Color, false, false, underline, false, 0);

@@ -1,6 +1,7 @@
 #include "ui/toolkit/QtRichEdit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <algorithm>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -95,6 +96,9 @@ std::u16string TQtRichEdit::Text() const { return ToCrLf(Widget()->toPlainText()
 
 void TQtRichEdit::SetText(const std::u16string& text) {
   QTextEdit* edit = Widget();
+  // New text starts in the control's own font, whatever the old text's
+  // ranges carried.
+  edit->setCurrentCharFormat(QTextCharFormat());
   edit->setPlainText(ToParagraphs(text));
   edit->moveCursor(QTextCursor::Start);
 }
@@ -172,6 +176,23 @@ void TQtRichEdit::SetSelectionFormat(tk::TColor color, bool bold, bool italic, b
   format.setFontStrikeOut(strikeOut);
   if (pointSizeOr0ToKeep > 0) format.setFontPointSize(pointSizeOr0ToKeep);
   cursor.mergeCharFormat(format);
+}
+
+TQtRichEdit::TCharFormat TQtRichEdit::FormatAt(int position) const {
+  QTextCursor cursor(Widget()->document());
+  cursor.setPosition(std::clamp(position, 0, TextLength()));
+  cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+  const QTextCharFormat f = cursor.charFormat();
+  const QColor c = f.foreground().color();
+  TCharFormat result;
+  result.Color = {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                  static_cast<std::uint8_t>(c.blue())};
+  result.Bold = f.fontWeight() >= QFont::Bold;
+  result.Italic = f.fontItalic();
+  result.Underline = f.fontUnderline();
+  result.StrikeOut = f.fontStrikeOut();
+  result.PointSize = static_cast<int>(f.fontPointSize());
+  return result;
 }
 
 int TQtRichEdit::FindText(const std::u16string& text, int start, int endExclusive, bool wholeWord,

@@ -45,6 +45,16 @@ class TQtRichEdit final : public TQtControl<tk::TControl, QTextEdit> {
   // Gives the selected characters the colour and these flags (replacing
   // their bold, italic, underline and strike-out); a point size of 0 keeps
   // their size.
+  // The format of the character at a position, for checking marks.
+  struct TCharFormat {
+    tk::TColor Color;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    int PointSize = 0;
+  };
+  TCharFormat FormatAt(int position) const;
   void SetSelectionFormat(tk::TColor color, bool bold, bool italic, bool underline, bool strikeOut,
                           int pointSizeOr0ToKeep);
   // The first match starting at or after start that ends before
