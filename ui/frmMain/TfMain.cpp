@@ -109,8 +109,10 @@ void TfMain::CreateControls() {
   lblAboutTitle->SetPointSize(11);
   lblAboutTitle->SetShadow(2);
   lblAboutTitle->SetAutoSize(true);
-  lblAboutDesc = Make<qtk::TQtLabel>({58, 43, 252, 70}, about);
+  lblAboutDesc = std::make_unique<qtk::TQtLabel>(about);
+  lblAboutDesc->SetAutoSize(false);
   lblAboutDesc->SetWordWrap(true);
+  lblAboutDesc->SetBounds({58, 43, 252, 70});
   lblAboutAppID = Make<qtk::TQtLabel>({58, 118, 262, 15}, about);
   lblAboutDevBy = Make<qtk::TQtLabel>({58, 140, 110, 15}, about);
   Image1 = Make<qtk::TQtPicture>({17, 45, 27, 129}, about, qtk::kResImage1);
@@ -280,7 +282,7 @@ void TfMain::FormDestroy() { lvResults->SetHorizontalScrollBarHidden(false); }
 
 void TfMain::Show() {
   fMain->CenterOnScreen();
-  fMain->Widget()->show();
+  fMain->Show();
 }
 
 void TfMain::ShrinkWindow(int dWidth, int dHeight) {

@@ -132,7 +132,11 @@ void TQtWindow::ApplySize() {
 }
 
 void TQtWindow::Show() {
-  if (window_) window_->show();
+  if (!window_) return;
+  window_->show();
+  // Ask for activation too: without a window manager nobody else gives it.
+  window_->raise();
+  window_->activateWindow();
 }
 
 void TQtWindow::CenterOnScreen() {
