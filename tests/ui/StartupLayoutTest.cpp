@@ -1,6 +1,10 @@
 // Start-up and layout of the window for each kind of edition.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QGroupBox>
+
 #include "WindowHarness.h"
 
 namespace gv::test {
@@ -170,6 +174,44 @@ TEST(WindowServices, StayOnTopKeepsThePlace) {
   w.chkOnTop->Click();
   EXPECT_FALSE(w.fMain->StayOnTop());
   EXPECT_EQ(w.fMain->Widget()->pos(), before);
+}
+
+}  // namespace
+}  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+TEST(Accessibility, EveryControlHasAName) {
+  TWindowHarness h(TestEditionOneLanguageNotes());
+  for (QWidget* widget : h.W().fMain->Client()->findChildren<QWidget*>()) {
+    if (widget->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own inner parts
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    const bool named = !widget->accessibleName().isEmpty() || (button && !button->text().trimmed().isEmpty()) ||
+                       qobject_cast<QGroupBox*>(widget) || !widget->isVisibleTo(h.W().fMain->Widget()) ||
+                       (widget->parentWidget() != nullptr && qobject_cast<QAbstractScrollArea*>(widget->parentWidget()));
+    EXPECT_TRUE(named) << widget->metaObject()->className();
+  }
+}
+
+TEST(Accessibility, TabGoesFromTheSearchBoxThroughTheOptions) {
+  TWindowHarness h(ShippedEdition(), true);
+  TfMain& w = h.W();
+  w.SetEditBoxFocus();
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < 8; ++i) {
+    visited.push_back(QApplication::focusWidget());
+    QWidget* next = QApplication::focusWidget()->nextInFocusChain();
+    while (next && (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
+      next = next->nextInFocusChain();
+    next->setFocus(Qt::TabFocusReason);
+  }
+  ASSERT_GE(visited.size(), 5u);
+  EXPECT_EQ(visited[0], w.EditSearch->Widget());
+  EXPECT_EQ(visited[1], w.btnSearch1->Widget());
+  EXPECT_EQ(visited[2], w.rbDisplayOrder1->Widget());
+  EXPECT_EQ(visited[3], w.rbDisplayOrder2->Widget());
+  EXPECT_EQ(visited[4], w.chkWholeWordsOnly->Widget());
 }
 
 }  // namespace

@@ -127,9 +127,36 @@ void TfMain::CreateControls() {
   miAbout = fMain->SystemMenu()->AddItem(kAboutMenuCaption);
   miClose = fMain->SystemMenu()->AddItem(kCloseMenuCaption);
 
+  SetAccessibility();
+
   timerAbout = std::make_unique<qtk::TQtTimer>(fMain->Client(), 10000);
   timerFirstLetterSearch = std::make_unique<qtk::TQtTimer>(fMain->Client(), 500);
   timerListViewSearch = std::make_unique<qtk::TQtTimer>(fMain->Client(), 400);
+}
+
+void TfMain::SetAccessibility() {
+  // Controls without a caption of their own get a name for screen readers.
+  const std::pair<QWidget*, const char*> names[] = {
+      {pResults->Widget(), "Results"},         {lvResults->View(), "Results list"},
+      {scrResults, "Results scroll bar"},      {pSearch->Widget(), "Search"},
+      {EditSearch->Widget(), "Search text"},   {lblResultsCount->Widget(), "Result count"},
+      {progressSearch->Widget(), "Search progress"}, {pOptions->Widget(), "Options"},
+      {lblCopyright->Widget(), "Copyright"},   {imgInfo->Widget(), "About this glossary"},
+      {pNotes->Widget(), "Notes"},             {reNotes->View(), "Note"},
+      {scrNotes, "Note scroll bar"},           {pAbout->Widget(), "About"},
+      {lblAboutTitle->Widget(), "Title"},      {lblAboutDesc->Widget(), "Description"},
+      {lblAboutAppID->Widget(), "Version"},    {lblAboutDevBy->Widget(), "Credit"},
+      {Image1->Widget(), "Edition picture"},   {Image2->Widget(), "Maker's web site"},
+      {memAboutExtraInfo->Widget(), "Terms and warranty"}};
+  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
+  // Tab order: from the search box through the options, then the lists.
+  QWidget* chain[] = {EditSearch->Widget(),        btnSearch1->Widget(),       rbDisplayOrder1->Widget(),
+                            rbDisplayOrder2->Widget(),   chkWholeWordsOnly->Widget(), chkCaseSensitive->Widget(),
+                            chkIgnoreAccents->Widget(),  chkSearchInLang1->Widget(),  chkSearchInLang2->Widget(),
+                            chkSearchInNotes->Widget(),  rbIntLang1->Widget(),        rbIntLang2->Widget(),
+                            chkOnTop->Widget(),          lvResults->View(),           reNotes->View()};
+  for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+    QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
 void TfMain::ConnectEvents() {

@@ -156,6 +156,7 @@ class TfMain final : private ISearchHost {
 
  private:
   void CreateControls();
+  void SetAccessibility();
   void ConnectEvents();
   void FormCreate();
   void FormDestroy();
