@@ -2,6 +2,9 @@
 # Included from the top-level CMakeLists.txt after app/.
 #   cmake --install build [--prefix /usr]      cd build && cpack -G DEB
 include(GNUInstallDirs)
+if(NOT TARGET glossary-viewer)  # a build without the window has nothing to install
+  return()
+endif()
 
 set(gv_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(gv_app_id org.example.GlossaryViewer)
