@@ -60,6 +60,13 @@ void CheckMarks(const std::u16string& text, const std::u16string& word, std::uin
     Require(m.Start >= search.StartFrom, "a mark starts at StartFrom or later");
     Require(m.Start < text.size() && m.Length <= text.size() - m.Start, "a mark lies inside the text");
     Require(i == 0 || m.Start >= marks[i - 1].Start, "marks in text order");
+    // The marked part of the original text, prepared like the search, holds the word.
+    const std::u16string marked = text.substr(m.Start, m.Length);
+    auto prepare = [&search](const std::u16string& t) {
+      const std::u16string cased = search.MatchCase ? t : gv::LowerCaseFull(t);
+      return search.IgnoreAccents ? gv::FoldAccents(cased) : cased;
+    };
+    Require(gv::Contains(prepare(marked), prepare(word)), "the marked text holds the word");
     if (!search.IgnoreAccents) {
       Require(m.Length == word.size(), "without folding a mark is as long as the word");
       if (search.MatchCase) Require(text.compare(m.Start, m.Length, word) == 0, "a case-sensitive mark is the word");
