@@ -3,6 +3,7 @@
 #include "glossary/cipher/Cast256.h"
 #include "glossary/cipher/SecureWipe.h"
 #include "glossary/cipher/Sha1.h"
+#include "edition/TextHelpers.h"
 
 #include <array>
 #include <cstddef>
@@ -13,20 +14,6 @@ namespace {
 
 constexpr std::u16string_view kLineBreakMarker = u"#13#10";
 constexpr std::u16string_view kLineBreak = u"\r\n";
-
-std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, std::u16string_view to)
-{
-    std::u16string result;
-    result.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t pos = text.find(from); pos != std::u16string_view::npos; pos = text.find(from, start)) {
-        result.append(text.substr(start, pos - start));
-        result.append(to);
-        start = pos + from.size();
-    }
-    result.append(text.substr(start));
-    return result;
-}
 
 // The pass phrase joined for one call; kept on the stack when it is short and
 // wiped when the call ends.

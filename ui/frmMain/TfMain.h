@@ -164,6 +164,7 @@ class TfMain final : private ISearchHost {
   void SetAboutTexts(bool interfaceA);
   int SelectedRow() const;  // first selected row, or -1
   std::u16string CellUnderPointer(int row) const;
+  void LoadIntLang(bool interfaceB);
   void PlaceSearchBar(int N1, int N2, int S, bool interfaceB);
   void SetCommonCaptions(const TInterfaceTexts& t);
   void SetMenuCaptions(const TInterfaceTexts& t);

@@ -38,40 +38,29 @@ void TfMain::PlaceSearchBar(int N1, int N2, int S, bool interfaceB) {
   second.SetWidth(first.Width());
 }
 
-void TfMain::LoadIntLangA() {
-  const TInterfaceTexts& t = Edition.TableA;
-  const std::u16string& lang1 = Store.Lang1Name;
-  const std::u16string& lang2 = Settings.Lang2NameA;
-  chkSearchInLang1->SetCaption(lang1);
-  chkSearchInLang2->SetCaption(lang2);
-  rbDisplayOrder1->SetCaption(lang1 + kLanguageSeparator + lang2);
-  rbDisplayOrder2->SetCaption(lang2 + kLanguageSeparator + lang1);
-  PlaceSearchBar(t.LangNameWidth, Settings.Lang2NameWidthA, t.SearchButtonWidth, false);
-  rbIntLang1->SetCaption(t.LangName);
-  rbIntLang2->SetCaption(lang2);
-  SetCommonCaptions(t);
-  Messages = ComposeInterfaceMessages(t, Settings);
-  fMain->SetCaption(Settings.AppTitleA);
-  SetMenuCaptions(t);
-  SetAboutTexts(true);
-}
+void TfMain::LoadIntLangA() { LoadIntLang(false); }
 
-void TfMain::LoadIntLangB() {
-  const TInterfaceTexts& t = Edition.TableB;
-  const std::u16string& lang1 = Settings.Lang1NameB;
-  const std::u16string& lang2 = Store.Lang2Name;
+void TfMain::LoadIntLangB() { LoadIntLang(true); }
+
+// Interface A names language 1 by its own table and language 2 by a setting;
+// interface B the other way round, and puts language 2's order button first.
+void TfMain::LoadIntLang(bool interfaceB) {
+  const TInterfaceTexts& t = interfaceB ? Edition.TableB : Edition.TableA;
+  const std::u16string& lang1 = interfaceB ? Settings.Lang1NameB : Store.Lang1Name;
+  const std::u16string& lang2 = interfaceB ? Store.Lang2Name : Settings.Lang2NameA;
   chkSearchInLang1->SetCaption(lang1);
   chkSearchInLang2->SetCaption(lang2);
   rbDisplayOrder1->SetCaption(lang1 + kLanguageSeparator + lang2);
   rbDisplayOrder2->SetCaption(lang2 + kLanguageSeparator + lang1);
-  PlaceSearchBar(t.LangNameWidth, Settings.Lang1NameWidthB, t.SearchButtonWidth, true);
-  rbIntLang1->SetCaption(lang1);
-  rbIntLang2->SetCaption(t.LangName);
+  PlaceSearchBar(t.LangNameWidth, interfaceB ? Settings.Lang1NameWidthB : Settings.Lang2NameWidthA,
+                 t.SearchButtonWidth, interfaceB);
+  rbIntLang1->SetCaption(interfaceB ? Settings.Lang1NameB : Edition.TableA.LangName);
+  rbIntLang2->SetCaption(interfaceB ? Edition.TableB.LangName : Settings.Lang2NameA);
   SetCommonCaptions(t);
   Messages = ComposeInterfaceMessages(t, Settings);
-  fMain->SetCaption(Settings.AppTitleB);
+  fMain->SetCaption(interfaceB ? Settings.AppTitleB : Settings.AppTitleA);
   SetMenuCaptions(t);
-  SetAboutTexts(false);
+  SetAboutTexts(!interfaceB);
 }
 
 void TfMain::SetCommonCaptions(const TInterfaceTexts& t) {
