@@ -21,12 +21,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Until the top-level CMakeLists.txt knows GV_FUZZ, fuzz/ is added from outside.
-hook=()
-grep -q 'GV_FUZZ' CMakeLists.txt || hook=(-DCMAKE_PROJECT_INCLUDE="$PWD/fuzz/AddToBuild.cmake")
-
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGV_BUILD_UI=OFF -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF -DGV_FUZZ=ON "${hook[@]}" >/dev/null
+  -DGV_BUILD_UI=OFF -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF -DGV_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
 scratch=$(mktemp -d)

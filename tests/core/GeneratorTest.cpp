@@ -162,7 +162,7 @@ TEST(CppWriter, WritesAtomicallyAndEscapesTexts) {
   std::ifstream in(path);
   std::stringstream all;
   all << in.rdbuf();
-  EXPECT_NE(all.str().find("e.Settings.AppTitleA = u\"\\x00E9\\\"\\\\\\x0001\" u\"1\\x003F\";"), std::string::npos);
+  EXPECT_NE(all.str().find("e.Settings.AppTitleA = (u\"\\x00E9\\\"\\\\\\x0001\" u\"1\\x003F\");"), std::string::npos);
   EXPECT_NE(all.str().find("const TEdition& MyEdition()"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   // A directory that cannot be written leaves nothing behind.

@@ -35,7 +35,10 @@ std::string Literal(const std::u16string& text) {
       afterEscape = true;
     }
   }
-  return out + "\"";
+  out += "\"";
+  // A split literal stands in parentheses, so it cannot pass for two list
+  // elements with a missing comma.
+  return out.find("\" u\"") == std::string::npos ? out : "(" + out + ")";
 }
 
 void WriteList(std::ostringstream& out, const char* name, const std::vector<TDictionaryEntry>& list) {
