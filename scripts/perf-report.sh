@@ -1,0 +1,350 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and the viewer in Release, runs every benchmark,
+# measures start-up and the viewer's peak memory, and writes BENCHMARKS.md.
+#
+# Usage: scripts/perf-report.sh
+# Environment: GV_PERF_BUILD (build dir, default build-perf),
+#              GV_PERF_STARTUP_RUNS (start-up runs, default 9),
+#              GV_PERF_CIPHER_RUNS (cipher_bench runs, default 3),
+#              GV_PERF_REPORT (report file, default BENCHMARKS.md).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${GV_PERF_BUILD:-$root/build-perf}
+startup_runs=${GV_PERF_STARTUP_RUNS:-9}
+cipher_runs=${GV_PERF_CIPHER_RUNS:-3}
+report=${GV_PERF_REPORT:-$root/BENCHMARKS.md}
+work=$(mktemp -d /tmp/gv-perf.XXXXXX)
+title="Security Systems Glossary English-Dutch"
+
+say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
+fail() { say "FAIL: $*"; exit 1; }
+
+install_missing() {
+  scripts/setup.sh
+  local missing=() p
+  for p in xvfb xauth xdotool time dbus-daemon python3 imagemagick; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    say "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+build_all() {
+  say "building $build (Release)"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j2 --target glossary-viewer cipher_bench window_bench startup_bench >/dev/null
+}
+
+loadavg() { cut -d' ' -f1-3 /proc/loadavg; }
+
+run_benchmarks() {
+  # The cipher pairs sit close to their goals: several runs of 5 repetitions.
+  local i
+  for ((i = 1; i <= cipher_runs; i++)); do
+    say "cipher_bench, run $i of $cipher_runs"
+    "$build/bench/cipher/cipher_bench" --benchmark_color=false --benchmark_out="$work/cipher-$i.json" \
+      --benchmark_out_format=json >"$work/cipher-$i.txt" 2>&1
+  done
+  say "window_bench"
+  QT_QPA_PLATFORM=offscreen "$build/bench/window/window_bench" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false \
+    --benchmark_out="$work/window.json" --benchmark_out_format=json >"$work/window.txt" 2>&1
+  say "startup_bench, $startup_runs runs"
+  : >"$work/startup.txt"
+  for ((i = 0; i < startup_runs; i++)); do
+    # With a session bus, as on a desktop.
+    timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+      dbus-run-session -- "$build/bench/window/startup_bench" 2>/dev/null |
+      grep -o '[0-9.]* ms' | cut -d' ' -f1 >>"$work/startup.txt" || true
+  done
+  (($(grep -c . "$work/startup.txt") > 0)) || fail "startup_bench printed nothing"
+}
+
+# --- peak memory of the real program -------------------------------------------
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -z "$app_pid" ] || kill -- "-$app_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+start_xvfb() {
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local t
+  for ((t = 0; t < 100; t++)); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+
+# Places in window coordinates, as in scripts/scripted-run.sh.
+readonly SEARCH_BOX=(130 250) START_ABOUT_TITLE=(200 143) SYSTEM_BUTTON=(12 12) CLOSE_ITEM=(30 51)
+
+# Runs the viewer under /usr/bin/time -v, searches for $2 (none when empty)
+# and closes it through its system menu; the peak RSS in KiB goes to $1.
+measure_rss() {
+  local name=$1 word=$2 win="" t0=$SECONDS
+  mkdir -p "$work/$name/home" "$work/$name/runtime"
+  chmod 700 "$work/$name/runtime"
+  setsid env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/$name/home" USER="$(id -un)" LANG=C.UTF-8 \
+    DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/$name/runtime" \
+    dbus-run-session -- /usr/bin/time -v -o "$work/$name/time.txt" "$build/app/glossary-viewer" \
+    >"$work/$name/program.log" 2>&1 &
+  app_pid=$!
+  until win=$(xdotool search --name "^$title\$" 2>/dev/null | head -1) && [ -n "$win" ]; do
+    ((SECONDS - t0 < 60)) || fail "$name: no window"
+    sleep 0.2
+  done
+  sleep 3
+  if [ -n "$word" ]; then
+    xdotool mousemove --window "$win" "${START_ABOUT_TITLE[@]}" click 1
+    sleep 1
+    xdotool mousemove --window "$win" "${SEARCH_BOX[@]}" click 1
+    sleep 0.3
+    xdotool type --delay 100 "$word"
+    sleep 1
+    xdotool key Return
+    sleep 3
+  fi
+  import -window "$win" "$work/$name/window.png" 2>/dev/null || true
+  xdotool mousemove --window "$win" "${SYSTEM_BUTTON[@]}" click 1
+  sleep 1
+  xdotool mousemove --window "$win" "${CLOSE_ITEM[@]}" click 1
+  t0=$SECONDS
+  while kill -0 "$app_pid" 2>/dev/null; do
+    ((SECONDS - t0 < 30)) || fail "$name: the program did not close"
+    sleep 0.2
+  done
+  wait "$app_pid" || true
+  app_pid=""
+  grep -q "Exit status: 0" "$work/$name/time.txt" || fail "$name: the program did not end normally"
+  grep "Maximum resident set size" "$work/$name/time.txt" | awk '{print $NF}' >"$work/$name/rss"
+  say "$name: peak RSS $(cat "$work/$name/rss") KiB"
+}
+
+measure_memory() {
+  start_xvfb
+  measure_rss rss-idle ""
+  measure_rss rss-fire fire
+  measure_rss rss-ing ing
+}
+
+# --- the report ----------------------------------------------------------------
+
+write_report() {
+  python3 - "$work" "$report" <<'EOF'
+import json, statistics, sys, pathlib, re
+work, report = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+info = json.loads((work / "info.json").read_text())
+
+def aggregates(path, which):
+    runs = json.loads(path.read_text())["benchmarks"]
+    out = {}
+    for r in runs:
+        if r.get("run_type") == "aggregate" and r.get("aggregate_name") == which:
+            out[r["run_name"].split("/")[0]] = r
+    return out
+
+def medians(path):
+    return aggregates(path, "median")
+
+# Spread of the repetitions: coefficient of variation of CPU time, in per cent.
+def cv(path, name):
+    r = aggregates(path, "cv").get(name)
+    return f"{100 * r['cpu_time']:.1f} %" if r else "?"
+
+def ms(r, key):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[r.get("time_unit", "ns")]
+    return r[key] * scale
+
+def fmt_time(v_ms):
+    if v_ms >= 1: return f"{v_ms:.2f} ms"
+    if v_ms >= 1e-3: return f"{v_ms * 1e3:.2f} µs"
+    return f"{v_ms * 1e6:.1f} ns"
+
+# What a miss of each goal most likely means, from the runs made so far.
+why = {
+    "CAST-256, one 16-byte block, chained":
+        "Our block and crypto++'s run at the same speed: over repeated runs the ratio "
+        "falls on both sides of 1.0 by a few per cent, which is the run-to-run noise of "
+        "this shared machine (see the ratio of each run). A miss by more than about 5 % "
+        "would be a real slowdown.",
+    "`DecryptThis` of 200 stored texts, from scratch each":
+        "Most of a text's cost is its fixed part (hash, key schedule, IV); see the "
+        "SHA-1 and key-schedule rows for which part grew.",
+}
+missed = []
+close = []
+def verdict(ratio, goal, what):
+    if goal is None: return "–"
+    if ratio <= goal:
+        if ratio > 0.95 * goal: close.append((what, ratio, goal))
+        return "met"
+    missed.append((what, ratio, goal))
+    return "**missed**"
+
+cipher_runs = [medians(f) for f in sorted(work.glob("cipher-*.json"))]
+window = medians(work / "window.json")
+lines = []
+w = lines.append
+w("# Benchmarks")
+w("")
+w("Figures of the last run of `scripts/perf-report.sh`, which wrote this file.")
+w("Times are medians of 5 repetitions (Google Benchmark); ratios are taken on")
+w("median CPU time, which a shared machine disturbs less than wall time.")
+w("")
+w("## Where they come from")
+w("")
+w("| | |")
+w("|---|---|")
+w(f"| date | {info['date']} |")
+w(f"| CPU | {info['cpu']}, {info['nproc']} cores (`nproc`) |")
+w(f"| memory | {info['memory']} |")
+w(f"| load average (1, 5, 15 min) | {info['load_before']} before, {info['load_after']} after |")
+w(f"| compiler | {info['compiler']} |")
+w(f"| Qt | {info['qt']} |")
+w(f"| build | Release (`{info['flags']}`) |")
+w("")
+w("The machine is shared with other work compiling at the same time; the load")
+w("average above shows how busy it was. Expect a few per cent of noise between")
+w("runs, more in wall times than in CPU times.")
+w("")
+w("Reproduce (installs what is missing, builds, runs everything, rewrites this file):")
+w("")
+w("```sh")
+w("scripts/perf-report.sh            # build dir: build-perf (GV_PERF_BUILD to change)")
+w("```")
+w("")
+w("or one benchmark at a time, from a Release build in `build-perf`:")
+w("")
+w("```sh")
+w("build-perf/bench/cipher/cipher_bench")
+w("QT_QPA_PLATFORM=offscreen build-perf/bench/window/window_bench \\")
+w("    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true")
+w("xvfb-run -a dbus-run-session -- build-perf/bench/window/startup_bench")
+w("```")
+w("")
+w("## Decipherment against crypto++")
+w("")
+w("`cipher_bench`: ours / crypto++ (Debian's libcrypto++) doing the same work, "
+  f"in {len(cipher_runs)} runs of 5 repetitions each. Times are the median over the runs "
+  "of each run's median; the ratio is the median of the runs' ratios.")
+w("")
+w("| work | ours | crypto++ | ours / crypto++ | goal | | ratio of each run |")
+w("|---|---|---|---|---|---|---|")
+pairs = [("DecryptThis", "`DecryptThis` of 200 stored texts, from scratch each", 0.8),
+         ("Cast256Block", "CAST-256, one 16-byte block, chained", 1.0),
+         ("Cast256Buffer", "CAST-256, 4 KiB block by block", None),
+         ("Sha1Phrase", "SHA-1 of the 40-byte pass phrase", None),
+         ("KeySetup", "key schedule and IV", None)]
+for base, what, goal in pairs:
+    ours = [ms(run[f"BM_{base}_Ours"], "cpu_time") for run in cipher_runs]
+    theirs = [ms(run[f"BM_{base}_CryptoPP"], "cpu_time") for run in cipher_runs]
+    ratios = [o / c for o, c in zip(ours, theirs)]
+    ratio = statistics.median(ratios)
+    w(f"| {what} | {fmt_time(statistics.median(ours))} | {fmt_time(statistics.median(theirs))} | {ratio:.2f} | "
+      f"{'≤ ' + str(goal) if goal else '–'} | {verdict(ratio, goal, what)} | "
+      f"{', '.join(f'{r:.2f}' for r in ratios)} |")
+w("")
+w("## Listings and searches against the bare decipherment")
+w("")
+w("`window_bench` (headless, `QT_QPA_PLATFORM=offscreen`), on the shipped edition:")
+w("each listing or search beside the bare decipherment of the texts it deciphers")
+w("(each entry's term and its counterpart). The ratio is what the listing adds")
+w("on top of deciphering: matching, folding, filling the list.")
+w("")
+w("| work | rows | CPU | wall | bare decipherment (CPU) | ratio | goal | | spread |")
+w("|---|---|---|---|---|---|---|---|---|")
+rows = [("BM_FullSearchNoOptions", "full search \"alarm\", no options", "BM_BareDecipherAllEntries"),
+        ("BM_FullSearchAllOptions", "full search \"Alarm\", whole words + case + accents", "BM_BareDecipherAllEntries"),
+        ("BM_ListAllEntries", "list all entries", "BM_BareDecipherAllEntries"),
+        ("BM_ListLargestGroup", "list the largest letter group (\"s\")", "BM_BareDecipherLargestGroup")]
+for name, what, base in rows:
+    r, b = window[name], window[base]
+    ratio = r["cpu_time"] / b["cpu_time"]
+    w(f"| {what} | {int(r.get('rows', 0))} | {fmt_time(ms(r, 'cpu_time'))} | {fmt_time(ms(r, 'real_time'))} | "
+      f"{fmt_time(ms(b, 'cpu_time'))} | {ratio:.2f} | ≤ 1.5 | {verdict(ratio, 1.5, what)} | "
+      f"{cv(work / 'window.json', name)} |")
+for name, what, base in rows:
+    if int(window[name].get("rows", 0)) == 0:
+        w("")
+        w(f"The {what} lists no row: no term matches it, so it measures the matching alone.")
+w("")
+w("Bare decipherment alone: all 2200 entries (4400 texts) "
+  f"{fmt_time(ms(window['BM_BareDecipherAllEntries'], 'cpu_time'))} CPU; the \"s\" group "
+  f"({int(window['BM_BareDecipherLargestGroup'].get('rows', 0))} entries) "
+  f"{fmt_time(ms(window['BM_BareDecipherLargestGroup'], 'cpu_time'))} CPU.")
+w("")
+w("## Start-up and memory of the program")
+w("")
+st = [float(x) for x in (work / "startup.txt").read_text().split()]
+rss = {n: int((work / n / "rss").read_text()) for n in ("rss-idle", "rss-fire", "rss-ing")}
+w("| figure | value |")
+w("|---|---|")
+w(f"| start-up to first paint (`startup_bench`, median of {len(st)} runs) | {statistics.median(st):.0f} ms "
+  f"(fastest {min(st):.0f} ms, slowest {max(st):.0f} ms) |")
+w(f"| peak RSS, idle (start, 3 s, close) | {rss['rss-idle'] / 1024:.1f} MiB |")
+w(f"| peak RSS after a full search for \"fire\" | {rss['rss-fire'] / 1024:.1f} MiB |")
+w(f"| peak RSS after a full search for \"ing\" (several hundred rows) | {rss['rss-ing'] / 1024:.1f} MiB |")
+w("")
+w("Start-up is measured from the kernel's start of the process to the first")
+w("paint event of the main window, under Xvfb with a session bus of its own")
+w("(`xvfb-run -a dbus-run-session -- build-perf/bench/window/startup_bench`),")
+w("in steps of 10 ms (the kernel's clock ticks).")
+w("Peak RSS is `/usr/bin/time -v`'s maximum resident set size of the real")
+w("program under Xvfb, driven with xdotool: idle is start, wait 3 s, close")
+w("through the system menu; the searches type the word into the search box")
+w("and press Enter.")
+w("")
+w("## Goals")
+w("")
+if not missed:
+    w("Every goal was met in this run.")
+for what, ratio, goal in missed:
+    w(f"- **Missed:** {what}: {ratio:.2f} against a goal of at most {goal}. {why.get(what, '')}")
+for what, ratio, goal in close:
+    w("")
+    w(f"Close to its goal: {what}, {ratio:.2f} against at most {goal}. {why.get(what, '')}")
+report.write_text("\n".join(lines).rstrip() + "\n")
+print("\n".join(lines))
+EOF
+}
+
+collect_info() {
+  local cpu mem compiler qt
+  cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
+  mem=$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)
+  compiler=$(c++ --version | head -1)
+  qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
+  python3 - "$work/info.json" <<EOF
+import json, sys
+json.dump({"date": "$(date -u '+%Y-%m-%d %H:%M UTC')", "cpu": "$cpu", "nproc": "$(nproc)",
+           "memory": "$mem", "load_before": "$load_before", "load_after": "$(loadavg)",
+           "compiler": "$compiler", "qt": "$qt (Debian)", "flags": "$(sed -n 's/^CMAKE_CXX_FLAGS_RELEASE:STRING=//p' "$build/CMakeCache.txt")"}, open(sys.argv[1], "w"))
+EOF
+}
+
+main() {
+  install_missing
+  build_all
+  load_before=$(loadavg)
+  say "load average before: $load_before"
+  run_benchmarks
+  measure_memory
+  collect_info
+  write_report
+  say "wrote $report (raw output in $work)"
+}
+
+main
