@@ -45,7 +45,7 @@ void BM_FullSearchNoOptions(benchmark::State& state) {
 void BM_FullSearchAllOptions(benchmark::State& state) {
   gv::TfMain& w = Window();
   SetOptions(w, true);
-  w.EditSearch->SetText(u"Alarm");
+  w.EditSearch->SetText(u"alarm");  // as written in the glossary, so rows are listed
   for (auto _ : state) w.Search->FullSearch();
   state.counters["rows"] = w.lvResults->RowCount();
 }
