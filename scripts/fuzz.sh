@@ -9,17 +9,8 @@ targets=(fuzz_stored_text fuzz_text_helpers fuzz_search_match fuzz_glossary_sour
 
 # clang and its libFuzzer runtime (libclang_rt.fuzzer comes with libclang-rt-14-dev);
 # the targets need ICU and no Qt.
-missing=()
-for p in cmake make clang libclang-rt-14-dev libicu-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source scripts/install-missing.sh
+install_missing cmake make clang libclang-rt-14-dev libicu-dev
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGV_BUILD_UI=OFF -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF -DGV_FUZZ=ON >/dev/null

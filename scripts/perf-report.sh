@@ -20,20 +20,7 @@ title="Security Systems Glossary English-Dutch"
 say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
 fail() { say "FAIL: $*"; exit 1; }
 
-install_missing() {
-  scripts/setup.sh
-  local missing=() p
-  for p in xvfb xauth xdotool time dbus-daemon python3 imagemagick; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    say "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  fi
-}
+source "$root/scripts/install-missing.sh"  # defines install_missing
 
 build_all() {
   say "building $build (Release)"
@@ -267,7 +254,7 @@ w("")
 w("| work | rows | CPU | wall | bare decipherment (CPU) | ratio | goal | | spread |")
 w("|---|---|---|---|---|---|---|---|---|")
 rows = [("BM_FullSearchNoOptions", "full search \"alarm\", no options", "BM_BareDecipherAllEntries"),
-        ("BM_FullSearchAllOptions", "full search \"Alarm\", whole words + case + accents", "BM_BareDecipherAllEntries"),
+        ("BM_FullSearchAllOptions", "full search \"alarm\", whole words + case + accents", "BM_BareDecipherAllEntries"),
         ("BM_ListAllEntries", "list all entries", "BM_BareDecipherAllEntries"),
         ("BM_ListLargestGroup", "list the largest letter group (\"s\")", "BM_BareDecipherLargestGroup")]
 for name, what, base in rows:
@@ -336,7 +323,8 @@ EOF
 }
 
 main() {
-  install_missing
+  scripts/setup.sh
+  install_missing xvfb xauth xdotool time dbus-daemon python3 imagemagick
   build_all
   load_before=$(loadavg)
   say "load average before: $load_before"

@@ -28,19 +28,7 @@ fail() {
 
 # --- tools and build --------------------------------------------------------
 
-install_missing() {
-  local missing=() p
-  for p in xvfb xauth xdotool xclip valgrind strace imagemagick dbus-daemon; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    say "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  fi
-}
+source "$root/scripts/install-missing.sh"  # defines install_missing
 
 build_app() {
   scripts/setup.sh
@@ -342,7 +330,7 @@ run_strace() {
 main() {
   local started=$SECONDS
   mkdir -p "$out"
-  install_missing
+  install_missing xvfb xauth xdotool xclip valgrind strace imagemagick dbus-daemon
   build_app
   start_xvfb
   local status=0 r
