@@ -39,11 +39,13 @@ inline void StoreBE32(std::uint8_t* p, std::uint32_t v) noexcept
     std::memcpy(p, &v, sizeof v);
 }
 
-// The three round functions; Ia is the most significant byte of I.
+// The three round functions; Ia is the most significant byte of I. F1 is
+// regrouped, ((S1 ^ S2) - S3) + S4 = (S1 ^ S2) + (S4 - S3) mod 2^32, so that
+// both pairs of look-ups combine side by side: one step less on the chain.
 inline std::uint32_t F1(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noexcept
 {
     const std::uint32_t i = std::rotl(km + d, static_cast<int>(kr));
-    return ((S1[i >> 24] ^ S2[(i >> 16) & 0xFF]) - S3[(i >> 8) & 0xFF]) + S4[i & 0xFF];
+    return (S1[i >> 24] ^ S2[(i >> 16) & 0xFF]) + (S4[i & 0xFF] - S3[(i >> 8) & 0xFF]);
 }
 
 inline std::uint32_t F2(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noexcept
@@ -130,6 +132,45 @@ inline TBlockWords DecryptWords(TBlockWords w, const std::uint32_t* kr, const st
 
 #undef GV_CAST256_Q
 #undef GV_CAST256_QBAR
+
+// Four independent blocks enciphered round by round together. One block is
+// a single chain of dependent table look-ups; running four chains side by
+// side lets the CPU overlap them, so four blocks cost far less than four
+// times one. The loops over the blocks are unrolled so the words stay in
+// registers.
+[[gnu::always_inline]] inline void EncryptWords4(TBlockWords (&w)[4], const std::uint32_t* kr,
+                                                 const std::uint32_t* km) noexcept
+{
+    for (int i = 0; i < 24; i += 4) {
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) w[k].c ^= F1(w[k].d, kr[i + 0], km[i + 0]);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) w[k].b ^= F2(w[k].c, kr[i + 1], km[i + 1]);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) w[k].a ^= F3(w[k].b, kr[i + 2], km[i + 2]);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) w[k].d ^= F1(w[k].a, kr[i + 3], km[i + 3]);
+    }
+    for (int i = 24; i < 48; i += 4) {
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) w[k].d ^= F1(w[k].a, kr[i + 3], km[i + 3]);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) w[k].a ^= F3(w[k].b, kr[i + 2], km[i + 2]);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) w[k].b ^= F2(w[k].c, kr[i + 1], km[i + 1]);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) w[k].c ^= F1(w[k].d, kr[i + 0], km[i + 0]);
+    }
+}
+
+// The register after taking in the next n (1 to 3) bytes, whose words are in
+// next: a funnel shift by 8 * n bits across the words.
+inline TBlockWords ShiftIn(const TBlockWords& r, std::uint32_t next, int n) noexcept
+{
+    const int s = 8 * n;
+    return {(r.a << s) | (r.b >> (32 - s)), (r.b << s) | (r.c >> (32 - s)), (r.c << s) | (r.d >> (32 - s)),
+            (r.d << s) | (next >> (32 - s))};
+}
 
 // Key-schedule constants Tm and Tr for the 24 octaves, precomputed.
 struct TScheduleConstants {
@@ -250,13 +291,31 @@ void TCast256::EncryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
     StoreBlock(CV.data(), r);
 }
 
+// In decipherment every ciphertext byte is known up front, so the register
+// for byte j is simply bytes j .. j + 15 of IV || ciphertext: the blocks of
+// four successive bytes do not depend on each other and are enciphered
+// together. The four ciphertext bytes are read before any output is written,
+// which keeps in-place calls right.
 void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData, std::size_t size)
 {
     CheckInitialized();
     TBlockWords r = LoadBlock(CV.data());
     const std::uint32_t* kr = Kr.data();
     const std::uint32_t* km = Km.data();
-    for (std::size_t i = 0; i < size; ++i) {
+    std::size_t i = 0;
+    TBlockWords w[4]{};  // inner cipher states: key-dependent, wiped at the end
+    for (; i + 4 <= size; i += 4) {
+        const std::uint32_t next = LoadBE32(inData + i);
+        w[0] = r;
+        w[1] = ShiftIn(r, next, 1);
+        w[2] = ShiftIn(r, next, 2);
+        w[3] = ShiftIn(r, next, 3);
+        EncryptWords4(w, kr, km);
+        for (int k = 0; k < 4; ++k)
+            outData[i + k] = static_cast<std::uint8_t>((next >> (24 - 8 * k)) ^ (w[k].a >> 24));
+        r = {r.b, r.c, r.d, next};
+    }
+    for (; i < size; ++i) {
         const TBlockWords t = EncryptWords(r, kr, km);
         const std::uint8_t c = inData[i];
         outData[i] = c ^ static_cast<std::uint8_t>(t.a >> 24);
@@ -265,6 +324,7 @@ void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
         r.c = (r.c << 8) | (r.d >> 24);
         r.d = (r.d << 8) | c;
     }
+    SecureFill(w, sizeof w, 0);
     StoreBlock(CV.data(), r);
 }
 

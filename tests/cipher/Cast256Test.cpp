@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace gv {
 namespace {
@@ -186,6 +187,36 @@ TEST(Cast256, SpecialisedCfb8MatchesGeneric)
         ASSERT_EQ(a, data);
         ASSERT_EQ(b, data);
         ASSERT_EQ(Hex(fast.ChainValue()), Hex(generic.ChainValue()));
+    }
+}
+
+// Decipherment runs several bytes per step with a byte-wise tail: every
+// length up to 300 covers each tail length at many offsets, in and out of
+// place, and the chaining value must be the last 16 bytes of IV || input.
+TEST(Cast256, Cfb8DecipherOfEveryLengthMatchesReference)
+{
+    test::TRandomData rnd(300);
+    const std::vector<std::uint8_t> key = rnd.Bytes(20);
+    const TBlock iv = ToBlock(rnd.Bytes(16));
+    const std::vector<std::uint8_t> all = rnd.Bytes(300);
+    for (std::size_t n = 0; n <= all.size(); ++n) {
+        const std::vector<std::uint8_t> data(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+        const std::vector<std::uint8_t> expected = test::ref::Cfb8Decrypt(key, iv, data);
+
+        TCast256 cipher;
+        InitRaw(cipher, key, iv.data());
+        std::vector<std::uint8_t> out(n);
+        cipher.DecryptCFB8bit(data.data(), out.data(), n);
+        ASSERT_EQ(out, expected) << "length " << n;
+
+        std::vector<std::uint8_t> stream(iv.begin(), iv.end());
+        stream.insert(stream.end(), data.begin(), data.end());
+        ASSERT_EQ(Hex(cipher.ChainValue()), Hex(ToBlock({stream.end() - 16, stream.end()}))) << "length " << n;
+
+        cipher.Reset();
+        std::vector<std::uint8_t> inPlace = data;
+        cipher.DecryptCFB8bit(inPlace.data(), inPlace.data(), n);
+        ASSERT_EQ(inPlace, expected) << "length " << n << ", in place";
     }
 }
 
