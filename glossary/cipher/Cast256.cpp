@@ -39,13 +39,11 @@ inline void StoreBE32(std::uint8_t* p, std::uint32_t v) noexcept
     std::memcpy(p, &v, sizeof v);
 }
 
-// The three round functions; Ia is the most significant byte of I. F1 is
-// regrouped, ((S1 ^ S2) - S3) + S4 = (S1 ^ S2) + (S4 - S3) mod 2^32, so that
-// both pairs of look-ups combine side by side: one step less on the chain.
+// The three round functions; Ia is the most significant byte of I.
 inline std::uint32_t F1(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noexcept
 {
     const std::uint32_t i = std::rotl(km + d, static_cast<int>(kr));
-    return (S1[i >> 24] ^ S2[(i >> 16) & 0xFF]) + (S4[i & 0xFF] - S3[(i >> 8) & 0xFF]);
+    return ((S1[i >> 24] ^ S2[(i >> 16) & 0xFF]) - S3[(i >> 8) & 0xFF]) + S4[i & 0xFF];
 }
 
 inline std::uint32_t F2(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noexcept
@@ -136,8 +134,8 @@ inline TBlockWords DecryptWords(TBlockWords w, const std::uint32_t* kr, const st
 // Four independent blocks enciphered round by round together. One block is
 // a single chain of dependent table look-ups; running four chains side by
 // side lets the CPU overlap them, so four blocks cost far less than four
-// times one. The loops over the blocks are unrolled so the words stay in
-// registers.
+// times one. The loops over the blocks are unrolled so that each round's
+// four look-up chains stand side by side in the code.
 [[gnu::always_inline]] inline void EncryptWords4(TBlockWords (&w)[4], const std::uint32_t* kr,
                                                  const std::uint32_t* km) noexcept
 {
