@@ -1,5 +1,5 @@
-// Time from process start to the first painted main window, as the viewer
-// starts. Prints one line and exits.
+// Time from process start to the first painted main window, started exactly
+// as the viewer starts. Prints one line and exits.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -9,9 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "glossary/Edition.h"
-#include "ui/frmMain/TfMain.h"
-#include "ui/toolkit/QtTheme.h"
+#include "ui/frmMain/RunViewer.h"
 
 namespace {
 
@@ -46,16 +44,6 @@ class TFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int qtArgc = argc > 0 ? 1 : 0;
-  QApplication app(qtArgc, argv);
-  gv::qtk::ApplySkin(app);
-  gv::qtk::ApplyWindowFont(app);
-  const gv::TEdition& edition = gv::ShippedEdition();
-  gv::qtk::TQtApplication application;
-  application.SetTitle(edition.Settings.AppShortTitle);
-  gv::TfMain fMain(edition, application);
   TFirstPaint firstPaint;
-  app.installEventFilter(&firstPaint);
-  fMain.Show();
-  return app.exec();
+  return gv::RunViewer(argc, argv, [&firstPaint](QApplication& app) { app.installEventFilter(&firstPaint); });
 }
