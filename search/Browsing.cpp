@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "edition/TextHelpers.h"
-#include "search/Busy.h"
-#include "search/SearchWindow.h"
+#include "search/LongWork.h"
+#include "search/ResultsListing.h"
 
 namespace gv {
 
-std::int32_t TSearchWindow::GetFirstLetterIndexPos(const std::u16string& strLetter, std::int32_t iNumbOfFL) const {
+std::int32_t TResultsListing::GetFirstLetterIndexPos(const std::u16string& strLetter, std::int32_t iNumbOfFL) const {
   const std::vector<TFirstLetterPosition>& table = *Lists().FirstLetters;
   const std::int32_t count = std::min<std::int32_t>(iNumbOfFL, static_cast<std::int32_t>(table.size()));
   for (std::int32_t k = 0; k < count; ++k)
@@ -15,7 +15,7 @@ std::int32_t TSearchWindow::GetFirstLetterIndexPos(const std::u16string& strLett
   return -1;
 }
 
-void TSearchWindow::FirstLetterSearch(bool blnAppStart) {
+void TResultsListing::FirstLetterSearch(bool blnAppStart) {
   if (Settings.AllEntriesEdition()) {
     if (!AllDataListed) ShowAllData();
     return;
@@ -23,7 +23,7 @@ void TSearchWindow::FirstLetterSearch(bool blnAppStart) {
   // A tick during another listing's message pause must not refill the list
   // under it; the listing under way decides what is shown.
   if (Busy()) return;
-  TBusy busy(BusyDepth);
+  TUnderWay underWay(BusyDepth);
   ListingReset();
   std::u16string letterText;
   if (blnAppStart)
@@ -50,13 +50,19 @@ void TSearchWindow::FirstLetterSearch(bool blnAppStart) {
   if (rows > 0) EmptyCountLabel();
 }
 
-void TSearchWindow::ShowAllData() {
+void TResultsListing::ShowAllData() {
   if (Busy()) return;
-  TBusy busy(BusyDepth);
   const int width = C.lvResults->Width();
-  Host.EnableControls(false);
-  C.Application->SetCursor(tk::TCursor::Hourglass);
-  C.Application->ProcessMessages();
+  TLongWork work(*this);
+  ListAllEntries(width);
+  work.End();
+  EmptyCountLabel();
+  Host.SetEditBoxFocus();
+}
+
+// Every entry of the current list, under the caller's long-work bracket; the
+// list keeps the width it had before the bracket.
+void TResultsListing::ListAllEntries(int width) {
   ListingReset();
   C.lvResults->SetWidth(width);
   const TCurrentLists lists = Lists();
@@ -64,15 +70,10 @@ void TSearchWindow::ShowAllData() {
   for (const TDictionaryEntry& entry : *lists.Current) AddEntryRow(entry, *lists.Other);
   C.lvResults->EndUpdate();
   ListingFinish();
-  C.Application->SetCursor(tk::TCursor::Default);
-  C.Application->ProcessMessages();
-  Host.EnableControls(true);
   AllDataListed = true;
-  EmptyCountLabel();
-  Host.SetEditBoxFocus();
 }
 
-void TSearchWindow::SearchListView(const std::u16string& FindText) {
+void TResultsListing::SearchListView(const std::u16string& FindText) {
   const bool fold = C.chkIgnoreAccents->Checked();
   const std::u16string key = fold ? FoldAccents(FindText) : FindText;
   const auto keyLength = static_cast<std::uint16_t>(std::min<std::size_t>(key.size(), 0xFFFF));
@@ -89,7 +90,7 @@ void TSearchWindow::SearchListView(const std::u16string& FindText) {
   }
 }
 
-void TSearchWindow::EditSearchxChange() {
+void TResultsListing::EditSearchxChange() {
   EmptyCountLabel();
   const std::size_t n = Trim(C.EditSearch->Text()).size();
   if (n == 0) {
@@ -104,7 +105,7 @@ void TSearchWindow::EditSearchxChange() {
   }
 }
 
-void TSearchWindow::timerFirstLetterSearchTimer() {
+void TResultsListing::timerFirstLetterSearchTimer() {
   // Stopped first, so that a message pause inside the listing below cannot
   // deliver a second tick of the same timer.
   C.timerFirstLetterSearch->SetEnabled(false);
@@ -120,7 +121,7 @@ void TSearchWindow::timerFirstLetterSearchTimer() {
   C.lvResults->ScrollIntoView(0, false);
 }
 
-void TSearchWindow::timerListViewSearchTimer() {
+void TResultsListing::timerListViewSearchTimer() {
   C.timerListViewSearch->SetEnabled(false);
   SearchListView(JumpText());
 }

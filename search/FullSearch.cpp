@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "edition/TextHelpers.h"
-#include "search/Busy.h"
+#include "search/LongWork.h"
+#include "search/ResultsListing.h"
 #include "search/SearchText.h"
-#include "search/SearchWindow.h"
 
 namespace gv {
 
@@ -16,117 +16,138 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 
 }  // namespace
 
-void TSearchWindow::FullSearch() {
+// What one search reads from the options when it starts, and its progress.
+struct TResultsListing::TSearchRun {
+  TSearchOptions Options;
+  std::u16string Needle;
+  THaystackParts Parts;
+  bool ShowProgress = false;
+  int StepLength = 0;
+  int StepCounter = 0;
+};
+
+void TResultsListing::FullSearch() {
   if (Busy()) return;
   const int width = C.lvResults->Width();
   const std::u16string searchText = Trim(C.EditSearch->Text());
   if (static_cast<std::int32_t>(searchText.size()) < Settings.MinSearchLength) {
-    C.Application->MessageBox(Messages->MsgMinSearchLength, Host.WindowCaption());
+    C.Application->MessageBox(Messages.MsgMinSearchLength, Host.WindowCaption());
     return;
   }
-  TBusy busy(BusyDepth);
-  Host.EnableControls(false);
-  C.Application->SetCursor(tk::TCursor::Hourglass);
-  C.Application->ProcessMessages();
-
+  TLongWork work(*this);
   ListingReset();
   C.lvResults->SetWidth(width);
-  if (Settings.SearchInNotesAvailable == 1) {
-    Host.ClearNotesText();
-    EmptyCountLabel();
-    C.Application->ProcessMessages();
-  }
+  ClearNotesBeforeSearch();
 
-  TSearchOptions options;
-  options.WholeWordsOnly = C.chkWholeWordsOnly->Checked();
-  options.CaseSensitive = C.chkCaseSensitive->Checked();
-  options.IgnoreAccents = C.chkIgnoreAccents->Checked();
-  const std::u16string needle = PrepareNeedle(searchText, options);
+  TSearchRun run;
+  run.Options.WholeWordsOnly = C.chkWholeWordsOnly->Checked();
+  run.Options.CaseSensitive = C.chkCaseSensitive->Checked();
+  run.Options.IgnoreAccents = C.chkIgnoreAccents->Checked();
+  run.Needle = PrepareNeedle(searchText, run.Options);
+  run.Parts.SearchLang1 = C.chkSearchInLang1->Checked();
+  run.Parts.SearchLang2 = C.chkSearchInLang2->Checked();
+  run.Parts.SearchNote = Settings.SearchInNotesAvailable == 1 && C.chkSearchInNotes->Checked();
+  StartProgress(run);
 
-  const bool searchNotes = Settings.SearchInNotesAvailable == 1 && C.chkSearchInNotes->Checked();
-  const bool showProgress = Settings.ShowSearchProgress == 1 && C.chkSearchInNotes->Checked();
-  int stepLength = 0;
-  int stepCounter = 0;
-  if (showProgress) {
-    Host.DisableThemesApp();
-    C.progressSearch->SetPosition(0);
-    C.progressSearch->SetVisible(true);
-    C.progressSearch->SetColors({211, 211, 211}, {210, 105, 30});
-    stepLength = RoundHalfEven(Store.iNumbOfEntries / 100.0);
-  }
+  const std::int32_t count = WalkEntries(run);
+  AddColumns();
+  ShowMatchCount(count);
+  SelectFirstRow();
+  StopProgress(run);
+  if (C.lvResults->RowCount() > 0)
+    AllDataListed = false;
+  else if (Settings.AllEntriesEdition())
+    ListAllWhenNothingFound(width, searchText);
+  work.End();
+  Host.SetEditBoxFocus();
+}
 
+// In editions with searchable notes the old note and count go at once.
+void TResultsListing::ClearNotesBeforeSearch() {
+  if (Settings.SearchInNotesAvailable != 1) return;
+  Host.ClearNotesText();
+  EmptyCountLabel();
+  C.Application->ProcessMessages();
+}
+
+void TResultsListing::StartProgress(TSearchRun& run) {
+  run.ShowProgress = Settings.ShowSearchProgress == 1 && C.chkSearchInNotes->Checked();
+  if (!run.ShowProgress) return;
+  Host.DisableThemesApp();
+  C.progressSearch->SetPosition(0);
+  C.progressSearch->SetVisible(true);
+  C.progressSearch->SetColors({211, 211, 211}, {210, 105, 30});
+  run.StepLength = RoundHalfEven(Store.iNumbOfEntries / 100.0);
+  run.StepCounter = 0;
+}
+
+void TResultsListing::StepProgress(TSearchRun& run) {
+  if (!run.ShowProgress || ++run.StepCounter < run.StepLength) return;
+  C.progressSearch->SetPosition(C.progressSearch->Position() + 1);
+  C.Application->ProcessMessages();
+  run.StepCounter = 0;
+}
+
+void TResultsListing::StopProgress(const TSearchRun& run) {
+  if (!run.ShowProgress) return;
+  C.progressSearch->SetVisible(false);
+  Host.EnableThemesApp();
+}
+
+// Tests every entry of the current list and lists those that match, up to
+// MaxResults rows; returns how many were listed.
+std::int32_t TResultsListing::WalkEntries(TSearchRun& run) {
   const bool order1 = DisplayOrder1();
   const TCurrentLists lists = Lists();
-  const bool bilingual = Settings.Bilingual();
-  THaystackParts parts;
-  parts.SearchLang1 = C.chkSearchInLang1->Checked();
-  parts.SearchLang2 = C.chkSearchInLang2->Checked();
-  parts.SearchNote = searchNotes;
   std::u16string haystack;
   std::int32_t count = 0;
-
   C.lvResults->BeginUpdate();
-  for (std::int32_t index = 0; index < Store.iNumbOfEntries; ++index) {
-    const TDictionaryEntry& entry = (*lists.Current)[static_cast<std::size_t>(index)];
-    if (showProgress && ++stepCounter >= stepLength) {
-      C.progressSearch->SetPosition(C.progressSearch->Position() + 1);
-      C.Application->ProcessMessages();
-      stepCounter = 0;
-    }
+  for (const TDictionaryEntry& entry : *lists.Current) {
+    StepProgress(run);
     const std::u16string term = Store.DecryptThis(entry.DELanguageA);
-    const std::u16string counterpart =
-        bilingual ? Store.DecryptThis((*lists.Other)[static_cast<std::size_t>(entry.DELanguageB)].DELanguageA)
-                  : std::u16string();
-    const std::u16string note =
-        searchNotes ? Store.DecryptThis(Store.EntryNotes[static_cast<std::size_t>(entry.DEID)]) : std::u16string();
-    parts.Lang1 = order1 ? term : counterpart;
-    parts.Lang2 = order1 ? counterpart : term;
-    parts.Note = note;
-    PrepareHaystack(parts, options, haystack);
-    if (!Contains(haystack, needle)) continue;
+    const std::u16string counterpart = Counterpart(entry, *lists.Other);
+    const std::u16string note = run.Parts.SearchNote
+                                    ? Store.DecryptThis(Store.EntryNotes[static_cast<std::size_t>(entry.DEID)])
+                                    : std::u16string();
+    run.Parts.Lang1 = order1 ? term : counterpart;
+    run.Parts.Lang2 = order1 ? counterpart : term;
+    run.Parts.Note = note;
+    PrepareHaystack(run.Parts, run.Options, haystack);
+    if (!Contains(haystack, run.Needle)) continue;
     AddRow(term, counterpart, entry.DEID);
     if (++count >= Settings.MaxResults) {
       C.Application->SetCursor(tk::TCursor::Default);
-      C.Application->MessageBox(Messages->MsgTooManyMatches, Host.WindowCaption());
+      C.Application->MessageBox(Messages.MsgTooManyMatches, Host.WindowCaption());
       break;
     }
   }
   C.lvResults->EndUpdate();
-  C.lvResults->AddColumn(ColumnWidth1);
-  if (bilingual) C.lvResults->AddColumn(ColumnWidth2);
-
-  C.lblResultsCount->SetCaption(DecimalText(count) + u" " + (count == 1 ? Messages->MsgMatch : Messages->MsgMatches));
-  if (C.lvResults->RowCount() > 0) C.lvResults->SetItemIndex(0);
-  if (showProgress) {
-    C.progressSearch->SetVisible(false);
-    Host.EnableThemesApp();
-  }
-  if (C.lvResults->RowCount() > 0) {
-    AllDataListed = false;
-  } else if (Settings.AllEntriesEdition()) {
-    --BusyDepth;  // the all-entries listing below is part of this search
-    ShowAllData();
-    ++BusyDepth;
-    C.lblResultsCount->SetCaption(Messages->MsgNoMatches + u" \"" + searchText + u"\"");
-  }
-  C.Application->SetCursor(tk::TCursor::Default);
-  C.Application->ProcessMessages();
-  Host.EnableControls(true);
-  Host.SetEditBoxFocus();
+  return count;
 }
 
-void TSearchWindow::DropTextTarget1Drop(const std::u16string& droppedText) {
+void TResultsListing::ShowMatchCount(std::int32_t count) {
+  C.lblResultsCount->SetCaption(DecimalText(count) + u" " + (count == 1 ? Messages.MsgMatch : Messages.MsgMatches));
+}
+
+// An all-entries edition never shows an empty list: it lists everything and
+// says what was not found.
+void TResultsListing::ListAllWhenNothingFound(int width, const std::u16string& searchText) {
+  ListAllEntries(width);
+  C.lblResultsCount->SetCaption(Messages.MsgNoMatches + u" \"" + searchText + u"\"");
+}
+
+void TResultsListing::DropTextTarget1Drop(const std::u16string& droppedText) {
   const auto limit = static_cast<std::uint16_t>(std::clamp(Settings.MaxSearchLength, 0, 0xFFFF));
   C.EditSearch->SetText(LeftPart(droppedText, limit));
   FullSearch();
 }
 
-void TSearchWindow::chkSearchInLang1Click() {
+void TResultsListing::chkSearchInLang1Click() {
   if (!C.chkSearchInLang1->Checked() && !C.chkSearchInLang2->Checked()) C.chkSearchInLang2->SetChecked(true);
   EmptyCountLabel();
 }
 
-void TSearchWindow::chkSearchInLang2Click() {
+void TResultsListing::chkSearchInLang2Click() {
   if (!C.chkSearchInLang1->Checked() && !C.chkSearchInLang2->Checked()) C.chkSearchInLang1->SetChecked(true);
   EmptyCountLabel();
 }

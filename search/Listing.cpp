@@ -1,23 +1,44 @@
 // How every listing fills the results list, shared by browsing and searching.
 #include "edition/TextHelpers.h"
-#include "search/SearchWindow.h"
+#include "search/LongWork.h"
+#include "search/ResultsListing.h"
 
 namespace gv {
 
-TSearchWindow::TSearchWindow(const TEdition& edition, const TGlossaryStore& store, const TSearchControls& controls,
-                             ISearchHost& host)
-    : Edition(edition), Settings(edition.Settings), Store(store), C(controls), Host(host) {
+TResultsListing::TResultsListing(const TEditionSettings& settings, const TGlossaryStore& store,
+                                 const TInterfaceMessages& messages, const TSearchControls& controls,
+                                 ISearchHost& host)
+    : Settings(settings), Store(store), Messages(messages), C(controls), Host(host) {
   ResultEntryIndexes.assign(static_cast<std::size_t>(Store.iNumbOfEntries), 0);
 }
 
-bool TSearchWindow::DisplayOrder1() const { return C.rbDisplayOrder1->Checked(); }
+TResultsListing::TLongWork::TLongWork(TResultsListing& listing) : Listing(listing) {
+  ++Listing.BusyDepth;
+  Listing.Host.EnableControls(false);
+  Listing.C.Application->SetCursor(tk::TCursor::Hourglass);
+  Listing.C.Application->ProcessMessages();
+}
 
-TSearchWindow::TCurrentLists TSearchWindow::Lists() const {
+TResultsListing::TLongWork::~TLongWork() {
+  if (!Ended) End();
+  --Listing.BusyDepth;
+}
+
+void TResultsListing::TLongWork::End() {
+  Ended = true;
+  Listing.C.Application->SetCursor(tk::TCursor::Default);
+  Listing.C.Application->ProcessMessages();
+  Listing.Host.EnableControls(true);
+}
+
+bool TResultsListing::DisplayOrder1() const { return C.rbDisplayOrder1->Checked(); }
+
+TResultsListing::TCurrentLists TResultsListing::Lists() const {
   if (DisplayOrder1()) return {&Store.DictionaryA, &Store.DictionaryB, &Store.FirstLettersA, Store.iNumbOfFLA};
   return {&Store.DictionaryB, &Store.DictionaryA, &Store.FirstLettersB, Store.iNumbOfFLB};
 }
 
-void TSearchWindow::ListingReset() {
+void TResultsListing::ListingReset() {
   C.lvResults->ClearRows();
   C.lvResults->ClearColumns();
   ResultEntryIndexes.assign(static_cast<std::size_t>(Store.iNumbOfEntries), 0);
@@ -26,28 +47,39 @@ void TSearchWindow::ListingReset() {
   Host.SetNotesText(u"", u"");
 }
 
-void TSearchWindow::ListingFinish() {
+void TResultsListing::ListingFinish() {
+  AddColumns();
+  SelectFirstRow();
+}
+
+void TResultsListing::AddColumns() {
   C.lvResults->AddColumn(ColumnWidth1);
   if (Settings.Bilingual()) C.lvResults->AddColumn(ColumnWidth2);
+}
+
+// Selecting a row shows its note.
+void TResultsListing::SelectFirstRow() {
   if (C.lvResults->RowCount() > 0) C.lvResults->SetItemIndex(0);
 }
 
-void TSearchWindow::AddRow(const std::u16string& caption, const std::u16string& counterpart, std::int32_t id) {
+std::u16string TResultsListing::Counterpart(const TDictionaryEntry& entry,
+                                            const std::vector<TDictionaryEntry>& other) const {
+  if (!Settings.Bilingual()) return {};
+  return Store.DecryptThis(other[static_cast<std::size_t>(entry.DELanguageB)].DELanguageA);
+}
+
+void TResultsListing::AddRow(const std::u16string& caption, const std::u16string& counterpart, std::int32_t id) {
   const int row = Settings.Bilingual() ? C.lvResults->AddRow(caption, counterpart) : C.lvResults->AddRow(caption);
   if (row >= 0 && static_cast<std::size_t>(row) < ResultEntryIndexes.size())
     ResultEntryIndexes[static_cast<std::size_t>(row)] = id;
 }
 
-void TSearchWindow::AddEntryRow(const TDictionaryEntry& entry, const std::vector<TDictionaryEntry>& other) {
-  const std::u16string caption = Store.DecryptThis(entry.DELanguageA);
-  const std::u16string counterpart =
-      Settings.Bilingual() ? Store.DecryptThis(other[static_cast<std::size_t>(entry.DELanguageB)].DELanguageA)
-                           : std::u16string();
-  AddRow(caption, counterpart, entry.DEID);
+void TResultsListing::AddEntryRow(const TDictionaryEntry& entry, const std::vector<TDictionaryEntry>& other) {
+  AddRow(Store.DecryptThis(entry.DELanguageA), Counterpart(entry, other), entry.DEID);
 }
 
-void TSearchWindow::EmptyCountLabel() { C.lblResultsCount->SetCaption(u""); }
+void TResultsListing::EmptyCountLabel() { C.lblResultsCount->SetCaption(u""); }
 
-std::u16string TSearchWindow::JumpText() const { return Trim(LowerCaseAscii(C.EditSearch->Text())); }
+std::u16string TResultsListing::JumpText() const { return Trim(LowerCaseAscii(C.EditSearch->Text())); }
 
 }  // namespace gv

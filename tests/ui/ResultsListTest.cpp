@@ -42,10 +42,10 @@ TEST_F(ResultsList, CopyTakesTheCellUnderThePointer) {
   qtk::TQtClipboard::SetText(u"before");
   W.miResultsCopyClick();  // the pointer has not moved over the list yet: column 1
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
-  W.lvResultsMouseMove(W.ColumnWidth1 + 1, 3);
+  W.lvResultsMouseMove(W.Search->ColumnWidth1 + 1, 3);
   W.miResultsCopyClick();
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"melder ");
-  W.lvResultsMouseMove(W.ColumnWidth1, 3);
+  W.lvResultsMouseMove(W.Search->ColumnWidth1, 3);
   W.miResultsCopyClick();
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
 }

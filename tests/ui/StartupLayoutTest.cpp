@@ -15,8 +15,8 @@ TEST(StartupLayout, ShippedEdition) {
   TfMain& w = h.W();
   EXPECT_EQ(w.fMain->ClientWidth(), 517);
   EXPECT_EQ(w.fMain->ClientHeight(), 411);
-  EXPECT_EQ(w.ColumnWidth1, 245);
-  EXPECT_EQ(w.ColumnWidth2, 255);
+  EXPECT_EQ(w.Search->ColumnWidth1, 245);
+  EXPECT_EQ(w.Search->ColumnWidth2, 255);
   EXPECT_EQ(w.lvResults->Width(), 500);
   EXPECT_EQ(w.scrResults->x(), 484);
   // Anchored to the right edge: moved left with it.
@@ -62,7 +62,7 @@ TEST(StartupLayout, ShippedEdition) {
 TEST(StartupLayout, OneLanguageWithNotes) {
   TWindowHarness h(TestEditionOneLanguageNotes());
   TfMain& w = h.W();
-  EXPECT_EQ(w.ColumnWidth1, 490);
+  EXPECT_EQ(w.Search->ColumnWidth1, 490);
   EXPECT_EQ(h.Columns(), 1);
   EXPECT_EQ(w.fMain->ClientWidth(), 827);
   for (tk::TControl* c : std::initializer_list<tk::TControl*>{w.chkSearchInLang1.get(), w.chkSearchInLang2.get(),
@@ -82,8 +82,8 @@ TEST(StartupLayout, CompactBilingualWithNotes) {
   TWindowHarness h(TestEditionBilingualNotesCompact());
   TfMain& w = h.W();
   EXPECT_EQ(w.lvResults->Width(), 340);
-  EXPECT_EQ(w.ColumnWidth1, 245);
-  EXPECT_EQ(w.ColumnWidth2, 255);
+  EXPECT_EQ(w.Search->ColumnWidth1, 245);
+  EXPECT_EQ(w.Search->ColumnWidth2, 255);
   EXPECT_EQ(w.scrResults->x(), 324);
   EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160);
   EXPECT_EQ(w.pNotes->Left(), 516 - 160);
@@ -115,7 +115,7 @@ TEST(StartupLayout, CompactKeepsSearchInGroupWhenNotesAreOptional) {
   EXPECT_EQ(w.gbInterface->Top(), w.gbSearchIn->Top() + 48);
   EXPECT_EQ(w.chkSearchInNotes->Top(), 17);
   EXPECT_EQ(w.chkOnTop->Top(), 17);
-  EXPECT_EQ(w.ColumnWidth1, 340);
+  EXPECT_EQ(w.Search->ColumnWidth1, 340);
   EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160);
 }
 

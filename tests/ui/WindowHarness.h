@@ -30,7 +30,7 @@ class TWindowHarness {
   }
 
   TfMain& W() { return *Window; }
-  TSearchWindow& S() { return *Window->Search; }
+  TResultsListing& S() { return *Window->Search; }
 
   // Puts a text into the search box as typing or pasting would.
   void Type(const std::u16string& text) { Window->EditSearch->SetText(text); }

@@ -160,7 +160,7 @@ void TfMain::SetAccessibility() {
 }
 
 void TfMain::ConnectEvents() {
-  TSearchWindow& s = *Search;
+  TResultsListing& s = *Search;
   EditSearch->OnChange = [&s] { s.EditSearchxChange(); };
   EditSearch->OnDropText = [&s](const std::u16string& text) { s.DropTextTarget1Drop(text); };
   btnSearch1->OnClick = [&s] { s.btnSearch1Click(); };
@@ -203,14 +203,13 @@ void TfMain::ConnectEvents() {
 void TfMain::FormCreate() {
   FirstActivation = true;
   Store.Load(Edition);
-  Search = std::make_unique<TSearchWindow>(
-      Edition, Store,
+  Search = std::make_unique<TResultsListing>(
+      Settings, Store, Messages,
       TSearchControls{&Application, EditSearch.get(), lvResults.get(), lblResultsCount.get(), chkSearchInLang1.get(),
                       chkSearchInLang2.get(), chkSearchInNotes.get(), chkWholeWordsOnly.get(), chkCaseSensitive.get(),
                       chkIgnoreAccents.get(), rbDisplayOrder1.get(), timerFirstLetterSearch.get(),
                       timerListViewSearch.get(), progressSearch.get()},
       static_cast<ISearchHost&>(*this));
-  Search->Messages = &Messages;
   ConnectEvents();
 
   ListViewWndProc();
@@ -226,11 +225,11 @@ void TfMain::FormCreate() {
   scrNotes->setGeometry(reNotes->Width() + 5, scrNotes->y(), 19, scrNotes->height());
 
   if (Settings.NumbOfLanguages == 1) {
-    ColumnWidth1 = 490;
-    ColumnWidth2 = 0;
+    Search->ColumnWidth1 = 490;
+    Search->ColumnWidth2 = 0;
   } else {
-    ColumnWidth1 = 245;
-    ColumnWidth2 = 255;
+    Search->ColumnWidth1 = 245;
+    Search->ColumnWidth2 = 255;
   }
 
   if (Settings.CompactOptions == 1) {
@@ -260,12 +259,10 @@ void TfMain::FormCreate() {
     if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
     ShrinkWindow(d, 0);
     if (Settings.NumbOfLanguages == 1) {
-      ColumnWidth1 = 340;
-      ColumnWidth2 = 0;
+      Search->ColumnWidth1 = 340;
+      Search->ColumnWidth2 = 0;
     }
   }
-  Search->ColumnWidth1 = ColumnWidth1;
-  Search->ColumnWidth2 = ColumnWidth2;
 
   scrResults->move(lvResults->Width() - 16, 0);
 

@@ -8,7 +8,7 @@
 #include "edition/InterfaceMessages.h"
 #include "glossary/Edition.h"
 #include "glossary/GlossaryStore.h"
-#include "search/SearchWindow.h"
+#include "search/ResultsListing.h"
 #include "ui/toolkit/QtApplication.h"
 #include "ui/toolkit/QtButton.h"
 #include "ui/toolkit/QtCheckBox.h"
@@ -31,7 +31,7 @@ namespace gv {
 
 // The glossary's one window: its layout for the edition, the results list,
 // the notes panel, the interface language and the about panel. Browsing and
-// searching live in TSearchWindow, which this window hosts.
+// searching live in TResultsListing, which this window hosts.
 class TfMain final : private ISearchHost {
  public:
   TfMain(const TEdition& edition, qtk::TQtApplication& application);
@@ -101,8 +101,6 @@ class TfMain final : private ISearchHost {
   TInterfaceMessages Messages;
   bool FirstActivation = false;
   int LastListMouseX = 1;
-  int ColumnWidth1 = 0;
-  int ColumnWidth2 = 0;
 
   std::unique_ptr<qtk::TQtWindow> fMain;
   std::unique_ptr<qtk::TQtPanel> pResults;
@@ -152,7 +150,7 @@ class TfMain final : private ISearchHost {
   std::unique_ptr<qtk::TQtTimer> timerAbout;
   std::unique_ptr<qtk::TQtTimer> timerFirstLetterSearch;
   std::unique_ptr<qtk::TQtTimer> timerListViewSearch;
-  std::unique_ptr<TSearchWindow> Search;
+  std::unique_ptr<TResultsListing> Search;
 
  private:
   void CreateControls();

@@ -22,7 +22,7 @@ int TfMain::SelectedRow() const {
 }
 
 std::u16string TfMain::CellUnderPointer(int row) const {
-  if (LastListMouseX > ColumnWidth1 && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
+  if (LastListMouseX > Search->ColumnWidth1 && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
   return lvResults->RowCaption(row);
 }
 

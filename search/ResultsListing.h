@@ -49,13 +49,13 @@ class ISearchHost {
 };
 
 // First-letter browsing, the list jump and the full search: the one place
-// that fills the results list. Single-threaded; the message pauses inside
-// long work may run timer ticks, which are handled against the list of that
-// moment.
-class TSearchWindow final {
+// that fills the results list, and the owner of its listing state.
+// Single-threaded; the message pauses inside long work may run timer ticks,
+// which are handled against the list of that moment.
+class TResultsListing final {
  public:
-  TSearchWindow(const TEdition& edition, const TGlossaryStore& store, const TSearchControls& controls,
-                ISearchHost& host);
+  TResultsListing(const TEditionSettings& settings, const TGlossaryStore& store, const TInterfaceMessages& messages,
+                  const TSearchControls& controls, ISearchHost& host);
 
   // Browsing and the list jump.
   void FirstLetterSearch(bool blnAppStart);
@@ -76,13 +76,12 @@ class TSearchWindow final {
   void chkSearchInLang1Click();
   void chkSearchInLang2Click();
 
-  // Listing state.
+  // Listing state. The column widths are chosen by the window's layout at
+  // start-up; every listing adds its columns with them.
   std::vector<std::int32_t> ResultEntryIndexes;
   bool AllDataListed = false;
   int ColumnWidth1 = 245;
   int ColumnWidth2 = 255;
-  // The active interface's messages; the window rewrites them on every load.
-  const TInterfaceMessages* Messages = nullptr;
 
   // True while a listing or search is under way (its message pauses included).
   bool Busy() const { return BusyDepth > 0; }
@@ -94,20 +93,36 @@ class TSearchWindow final {
     const std::vector<TFirstLetterPosition>* FirstLetters;
     std::int32_t GroupCount;
   };
+  class TLongWork;
+  class TUnderWay;
+  struct TSearchRun;
+
   TCurrentLists Lists() const;
   bool DisplayOrder1() const;
   void ListingReset();
-  void ListingFinish();
+  void ListingFinish();  // AddColumns, then SelectFirstRow
+  void AddColumns();
+  void SelectFirstRow();
+  void ListAllEntries(int width);
+  std::u16string Counterpart(const TDictionaryEntry& entry, const std::vector<TDictionaryEntry>& other) const;
   void AddEntryRow(const TDictionaryEntry& entry, const std::vector<TDictionaryEntry>& other);
   void AddRow(const std::u16string& caption, const std::u16string& counterpart, std::int32_t id);
   void EmptyCountLabel();
   std::u16string JumpText() const;  // search box text, A-Z lower-cased, trimmed
 
-  class TBusy;
+  // The steps of the full search.
+  void ClearNotesBeforeSearch();
+  void StartProgress(TSearchRun& run);
+  void StepProgress(TSearchRun& run);
+  void StopProgress(const TSearchRun& run);
+  std::int32_t WalkEntries(TSearchRun& run);
+  void ShowMatchCount(std::int32_t count);
+  void ListAllWhenNothingFound(int width, const std::u16string& searchText);
 
-  const TEdition& Edition;
   const TEditionSettings& Settings;
   const TGlossaryStore& Store;
+  // The active interface's messages; the window rewrites them on every load.
+  const TInterfaceMessages& Messages;
   TSearchControls C;
   ISearchHost& Host;
   int BusyDepth = 0;

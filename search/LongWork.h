@@ -1,0 +1,37 @@
+#pragma once
+#include "search/ResultsListing.h"
+
+namespace gv {
+
+// The bracket around a listing that walks many entries: the listing counts as
+// under way, the window's controls are disabled, the hourglass shows and
+// pending messages run; End (or leaving the scope, also by an exception)
+// puts the cursor and the controls back. The listing stays under way until
+// the scope ends, so ticks in End's message pause are still turned away.
+class TResultsListing::TLongWork {
+ public:
+  explicit TLongWork(TResultsListing& listing);
+  ~TLongWork();
+  TLongWork(const TLongWork&) = delete;
+  TLongWork& operator=(const TLongWork&) = delete;
+
+  void End();
+
+ private:
+  TResultsListing& Listing;
+  bool Ended = false;
+};
+
+// Marks a short listing (one letter group) as under way, without the bracket.
+class TResultsListing::TUnderWay {
+ public:
+  explicit TUnderWay(int& depth) : Depth(depth) { ++Depth; }
+  ~TUnderWay() { --Depth; }
+  TUnderWay(const TUnderWay&) = delete;
+  TUnderWay& operator=(const TUnderWay&) = delete;
+
+ private:
+  int& Depth;
+};
+
+}  // namespace gv
