@@ -1,4 +1,4 @@
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 
 #include "glossary/cipher/Base64.h"
 #include "glossary/cipher/HexToString.h"

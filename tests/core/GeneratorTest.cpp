@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "glossary/Invariants.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
 #include "tools/glossary-gen/GenError.h"

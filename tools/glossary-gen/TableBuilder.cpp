@@ -6,8 +6,7 @@
 
 #include "edition/TextHelpers.h"
 #include "glossary/Invariants.h"
-#include "glossary/cipher/HexToString.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/Utf8.h"
 
@@ -89,7 +88,7 @@ TBuiltTable BuildTable(const std::vector<TSourcePair>& pairs, const TEditionFile
   const std::vector<std::int32_t> posB = Order(terms2);
 
   const std::u16string prefix = s.PassPhrasePrefix;
-  const std::u16string suffix = s.EditionKeyHex.empty() ? std::u16string() : HexToString(s.EditionKeyHex);
+  const std::u16string suffix = PassPhraseSuffixOf(s);
   auto store = [&](const std::u16string& text) { return EncryptThis(text, prefix, suffix); };
 
   TBuiltTable t;

@@ -7,7 +7,7 @@
 
 #include "edition/TextHelpers.h"
 #include "glossary/cipher/Base64.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
 #include "tools/glossary-gen/GenError.h"
