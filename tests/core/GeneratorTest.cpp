@@ -177,6 +177,23 @@ TEST(EditionFile, AcceptsAByteOrderMarkAndStatesWithoutSameAsTableA) {
   EXPECT_EQ(f.TableA.SearchCaption, u"Search");
 }
 
+TEST(EditionFile, WrittenTextReadsBackToTheSameValues) {
+  TEditionFile odd = PlainBilingual();
+  odd.Settings.AppTitleA = std::u16string(u"\0\xD800\"\\x\r\n\u00E9", 8);
+  odd.TableB.SearchCaption = u"Zoeken";
+  odd.Checks.ExpectedEntries = 7;
+  odd.Checks.ExpectedGroupsB = {{u'a', 3}, {u'z', 4}};
+  const TEditionFile editions[] = {ReadEditionFile(GV_EDITION_DIR "/edition.conf"), odd};
+  for (const TEditionFile& edition : editions) {
+    const std::string text = WriteEditionText(edition);
+    const TEditionFile back = ParseEditionText(text, "w.conf");
+    EXPECT_EQ(WriteEditionText(back), text);
+    EXPECT_EQ(back.Settings.AppTitleA, edition.Settings.AppTitleA);
+    EXPECT_EQ(back.TableB.SearchCaption, edition.TableB.SearchCaption);
+    EXPECT_EQ(back.Checks.ExpectedGroupsB, edition.Checks.ExpectedGroupsB);
+  }
+}
+
 TEST(EditionFile, RejectsBadSettingsWithFileAndLine) {
   struct TCase {
     std::string Text;

@@ -291,6 +291,65 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
   return result;
 }
 
+namespace {
+
+// ASCII as it stands, everything else as an escape, so that any text
+// survives, lone surrogates and U+0000 included.
+std::string QuotedText(const std::u16string& text) {
+  std::string out = "\"";
+  for (char16_t c : text) {
+    if (c == u'"' || c == u'\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c >= 32 && c < 127) {
+      out += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+    }
+  }
+  return out + "\"";
+}
+
+std::string GroupCountsText(const std::map<char16_t, int>& counts) {
+  std::string out;
+  for (const auto& [letter, count] : counts)
+    out += (out.empty() ? "" : ", ") + std::string(1, static_cast<char>(letter)) + " " + std::to_string(count);
+  return QuotedText(std::u16string(out.begin(), out.end()));
+}
+
+template <class TFields, class TVisit>
+void WriteSection(std::string& out, const char* section, const TFields& fields, TVisit visit) {
+  out += std::string("[") + section + "]\n";
+  TFields copy = fields;
+  visit(copy, [&](const char* name, auto& field) {
+    using T = std::decay_t<decltype(field)>;
+    out += std::string(name) + " = ";
+    if constexpr (std::is_same_v<T, std::u16string>) out += QuotedText(field);
+    else out += std::to_string(static_cast<long long>(field));
+    out += "\n";
+  });
+}
+
+}  // namespace
+
+std::string WriteEditionText(const TEditionFile& edition) {
+  std::string out;
+  WriteSection(out, "Settings", edition.Settings, kSettingsFields);
+  WriteSection(out, "TableA", edition.TableA, kTextFields);
+  WriteSection(out, "TableB", edition.TableB, kTextFields);
+  const TBuildChecks& c = edition.Checks;
+  out += "[Build]\n";
+  if (c.ExpectedEntries >= 0) out += "ExpectedEntries = " + std::to_string(c.ExpectedEntries) + "\n";
+  if (!c.ExpectedGroupsA.empty()) out += "ExpectedGroupsA = " + GroupCountsText(c.ExpectedGroupsA) + "\n";
+  if (!c.ExpectedGroupsB.empty()) out += "ExpectedGroupsB = " + GroupCountsText(c.ExpectedGroupsB) + "\n";
+  out += "MinTermLength = " + std::to_string(c.MinTermLength) + "\n";
+  out += "MaxTermLength1 = " + std::to_string(c.MaxTermLength1) + "\n";
+  out += "MaxTermLength2 = " + std::to_string(c.MaxTermLength2) + "\n";
+  return out;
+}
+
 TEditionFile ReadEditionFile(const std::string& path) { return ParseEditionText(ReadRegularFile(path), path); }
 
 }  // namespace gv::gen

@@ -45,6 +45,11 @@ struct TEditionFile {
 TEditionFile ReadEditionFile(const std::string& path);
 TEditionFile ParseEditionText(const std::string& text, const std::string& fileName);
 
+// A complete settings file stating every value of the edition (table B in
+// full, [Build] with what is stated); ParseEditionText reads it back to the
+// same values.
+std::string WriteEditionText(const TEditionFile& edition);
+
 // Field lists shared by the reader and the code writer.
 template <class TVisitor>
 void VisitSettings(TEditionSettings& s, TVisitor&& v) {
