@@ -6,7 +6,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "glossary/cipher/Base64.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "glossary/GlossaryStore.h"
 
-#include "glossary/cipher/HexToString.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 #include "glossary/Wipe.h"
 
 namespace gv {
@@ -46,9 +45,11 @@ void LoadFirstLettersB(const TGlossaryTable& table, std::vector<TFirstLetterPosi
 
 void TGlossaryStore::Load(const TEdition& edition) {
   const TGlossaryTable& table = *edition.Table;
+  // A second load must not leave the old key in freed memory.
+  WipeText(PassPhrasePrefix);
+  WipeText(PassPhraseSuffix);
   PassPhrasePrefix = edition.Settings.PassPhrasePrefix;
-  PassPhraseSuffix = edition.Settings.EditionKeyHex.empty() ? std::u16string()
-                                                            : HexToString(edition.Settings.EditionKeyHex);
+  PassPhraseSuffix = PassPhraseSuffixOf(edition.Settings);
   GetDictionaryCounts(table, iNumbOfEntries, iNumbOfFLA, iNumbOfFLB);
   const auto n = static_cast<std::size_t>(iNumbOfEntries);
   DictionaryA.assign(n, TDictionaryEntry());

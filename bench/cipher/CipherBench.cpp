@@ -4,7 +4,7 @@
 #include "glossary/cipher/Cast256.h"
 #include "glossary/cipher/HexToString.h"
 #include "glossary/cipher/Sha1.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 
 #include <benchmark/benchmark.h>
 

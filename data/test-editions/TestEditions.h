@@ -10,5 +10,6 @@ const TEdition& TestEditionOneLanguageNotes();       // one language, notes, pro
 const TEdition& TestEditionBilingualNotesCompact();  // bilingual, notes, compact, enciphered
 const TEdition& TestEditionAllEntries();             // all entries, compact, MaxResults 5
 const TEdition& TestEditionTwoInterfaces();          // Dutch second interface
+const TEdition& TestEditionNulText();                // plain, U+0000 inside AppID
 
 }  // namespace gv

@@ -46,10 +46,11 @@ std::string Describe(char16_t c)
 }  // namespace
 
 // Whole groups of four are decoded; 1 to 3 characters left over at the end
-// are ignored. A malformed group (a character outside the alphabet, any code
-// unit above 255, "=" as first or second character, or "=" third followed by
-// a non-"=" fourth) ends decoding there: the bytes of the groups before it
-// are kept, and the rest of the text is ignored.
+// are ignored. Once the third character is "=" the group gives one byte and
+// its fourth character is not looked at beyond being a Base64 character. A
+// malformed group (a character outside the alphabet, any code unit above
+// 255, or "=" as first or second character) ends decoding there: the bytes
+// of the groups before it are kept, and the rest of the text is ignored.
 std::size_t Base64DecodeInto(std::u16string_view text, std::uint8_t* out) noexcept
 {
     std::size_t n = 0;
@@ -60,7 +61,7 @@ std::size_t Base64DecodeInto(std::u16string_view text, std::uint8_t* out) noexce
         const std::uint8_t s2 = Lookup(p[1]);
         const std::uint8_t s3 = Lookup(p[2]);
         const std::uint8_t s4 = Lookup(p[3]);
-        if (s1 >= kPad || s2 >= kPad || s3 == kBad || s4 == kBad || (s3 == kPad && s4 != kPad))
+        if (s1 >= kPad || s2 >= kPad || s3 == kBad || s4 == kBad)
             break;
         out[n++] = static_cast<std::uint8_t>((s1 << 2) | (s2 >> 4));
         if (s3 != kPad) {

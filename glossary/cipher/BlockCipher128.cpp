@@ -1,6 +1,7 @@
 #include "glossary/cipher/BlockCipher128.h"
 
 #include "glossary/cipher/Base64.h"
+#include "glossary/cipher/Bytes.h"
 #include "glossary/cipher/SecureWipe.h"
 
 #include <cstring>
@@ -11,10 +12,11 @@ namespace gv {
 namespace {
 
 // Work space for one text: on the stack for the short texts of a glossary,
-// on the heap only for long ones.
+// on the heap only for long ones. It holds plain text, so it is wiped
+// before it is given back.
 class TByteBuffer final {
 public:
-    explicit TByteBuffer(std::size_t size)
+    explicit TByteBuffer(std::size_t size) : fSize(size)
     {
         if (size > fSmall.size()) {
             fLarge.resize(size);
@@ -23,6 +25,7 @@ public:
     }
     TByteBuffer(const TByteBuffer&) = delete;
     TByteBuffer& operator=(const TByteBuffer&) = delete;
+    ~TByteBuffer() { SecureFill(fData, fSize, 0); }
 
     std::uint8_t* Data() { return fData; }
 
@@ -30,6 +33,7 @@ private:
     std::array<std::uint8_t, 512> fSmall;
     std::vector<std::uint8_t> fLarge;
     std::uint8_t* fData = fSmall.data();
+    std::size_t fSize;
 };
 
 }  // namespace
@@ -88,7 +92,7 @@ std::u16string TBlockCipher128::DecryptString(std::u16string_view str)
     DecryptCFB8bit(bytes, bytes, n);
     std::u16string result(n / 2, u'\0');
     for (std::size_t i = 0; i < result.size(); ++i)
-        result[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        result[i] = GetUtf16LE(bytes + 2 * i);
     return result;
 }
 
@@ -97,10 +101,8 @@ std::u16string TBlockCipher128::EncryptString(std::u16string_view str)
     const std::size_t n = 2 * str.size();
     TByteBuffer buffer(n);
     std::uint8_t* bytes = buffer.Data();
-    for (std::size_t i = 0; i < str.size(); ++i) {
-        bytes[2 * i] = static_cast<std::uint8_t>(str[i] & 0xFF);
-        bytes[2 * i + 1] = static_cast<std::uint8_t>(str[i] >> 8);
-    }
+    for (std::size_t i = 0; i < str.size(); ++i)
+        PutUtf16LE(bytes + 2 * i, str[i]);
     EncryptCFB8bit(bytes, bytes, n);
     return Base64EncodeBytes(bytes, n);
 }

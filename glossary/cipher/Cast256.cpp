@@ -1,5 +1,6 @@
 #include "glossary/cipher/Cast256.h"
 
+#include "glossary/cipher/Bytes.h"
 #include "glossary/cipher/Cast256SBoxes.h"
 #include "glossary/cipher/CipherError.h"
 #include "glossary/cipher/SecureWipe.h"
@@ -15,29 +16,6 @@ using cast256::S1;
 using cast256::S2;
 using cast256::S3;
 using cast256::S4;
-
-inline std::uint32_t ByteSwap32(std::uint32_t v) noexcept
-{
-    return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-}
-
-// Word-wide loads and stores; compilers turn these into one move and a
-// byte swap.
-inline std::uint32_t LoadBE32(const std::uint8_t* p) noexcept
-{
-    std::uint32_t v;
-    std::memcpy(&v, p, sizeof v);
-    if constexpr (std::endian::native == std::endian::little)
-        v = ByteSwap32(v);
-    return v;
-}
-
-inline void StoreBE32(std::uint8_t* p, std::uint32_t v) noexcept
-{
-    if constexpr (std::endian::native == std::endian::little)
-        v = ByteSwap32(v);
-    std::memcpy(p, &v, sizeof v);
-}
 
 // The three round functions; Ia is the most significant byte of I.
 inline std::uint32_t F1(std::uint32_t d, std::uint32_t kr, std::uint32_t km) noexcept
@@ -277,8 +255,9 @@ void TCast256::EncryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
     TBlockWords r = LoadBlock(CV.data());
     const std::uint32_t* kr = Kr.data();
     const std::uint32_t* km = Km.data();
+    TBlockWords t{};  // key stream: wiped at the end
     for (std::size_t i = 0; i < size; ++i) {
-        const TBlockWords t = EncryptWords(r, kr, km);
+        t = EncryptWords(r, kr, km);
         const std::uint8_t c = inData[i] ^ static_cast<std::uint8_t>(t.a >> 24);
         outData[i] = c;
         r.a = (r.a << 8) | (r.b >> 24);
@@ -286,6 +265,7 @@ void TCast256::EncryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
         r.c = (r.c << 8) | (r.d >> 24);
         r.d = (r.d << 8) | c;
     }
+    SecureFill(&t, sizeof t, 0);
     StoreBlock(CV.data(), r);
 }
 
@@ -301,7 +281,8 @@ void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
     const std::uint32_t* kr = Kr.data();
     const std::uint32_t* km = Km.data();
     std::size_t i = 0;
-    TBlockWords w[4]{};  // inner cipher states: key-dependent, wiped at the end
+    TBlockWords w[4]{};  // inner cipher states and key stream: wiped at the end
+    TBlockWords t{};
     for (; i + 4 <= size; i += 4) {
         const std::uint32_t next = LoadBE32(inData + i);
         w[0] = r;
@@ -314,7 +295,7 @@ void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
         r = {r.b, r.c, r.d, next};
     }
     for (; i < size; ++i) {
-        const TBlockWords t = EncryptWords(r, kr, km);
+        t = EncryptWords(r, kr, km);
         const std::uint8_t c = inData[i];
         outData[i] = c ^ static_cast<std::uint8_t>(t.a >> 24);
         r.a = (r.a << 8) | (r.b >> 24);
@@ -323,6 +304,7 @@ void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
         r.d = (r.d << 8) | c;
     }
     SecureFill(w, sizeof w, 0);
+    SecureFill(&t, sizeof t, 0);
     StoreBlock(CV.data(), r);
 }
 

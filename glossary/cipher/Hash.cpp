@@ -1,5 +1,6 @@
 #include "glossary/cipher/Hash.h"
 
+#include "glossary/cipher/Bytes.h"
 #include "glossary/cipher/CipherError.h"
 #include "glossary/cipher/SecureWipe.h"
 
@@ -16,10 +17,8 @@ void THash::UpdateStr(std::u16string_view str)
     try {
         while (!str.empty()) {
             const std::size_t n = str.size() < kUnitsPerChunk ? str.size() : kUnitsPerChunk;
-            for (std::size_t i = 0; i < n; ++i) {
-                bytes[2 * i] = static_cast<std::uint8_t>(str[i] & 0xFF);
-                bytes[2 * i + 1] = static_cast<std::uint8_t>(str[i] >> 8);
-            }
+            for (std::size_t i = 0; i < n; ++i)
+                PutUtf16LE(bytes.data() + 2 * i, str[i]);
             Update(bytes.data(), 2 * n);
             str.remove_prefix(n);
         }

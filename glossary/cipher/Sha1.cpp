@@ -1,21 +1,12 @@
 #include "glossary/cipher/Sha1.h"
 
+#include "glossary/cipher/Bytes.h"
 #include "glossary/cipher/SecureWipe.h"
 
 #include <bit>
 #include <cstring>
 
 namespace gv {
-
-namespace {
-
-inline std::uint32_t LoadBE32(const std::uint8_t* p) noexcept
-{
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           std::uint32_t{p[3]};
-}
-
-}  // namespace
 
 TSha1::~TSha1()
 {
@@ -77,12 +68,8 @@ void TSha1::Final(std::uint8_t* digest)
     for (int i = 0; i < 8; ++i)
         fBuffer[56 + i] = static_cast<std::uint8_t>(lenBits >> (56 - 8 * i));
     Compress(fBuffer.data());
-    for (int i = 0; i < 5; ++i) {
-        digest[4 * i] = static_cast<std::uint8_t>(fState[i] >> 24);
-        digest[4 * i + 1] = static_cast<std::uint8_t>(fState[i] >> 16);
-        digest[4 * i + 2] = static_cast<std::uint8_t>(fState[i] >> 8);
-        digest[4 * i + 3] = static_cast<std::uint8_t>(fState[i]);
-    }
+    for (int i = 0; i < 5; ++i)
+        StoreBE32(digest + 4 * i, fState[i]);
     Burn();
 }
 

@@ -49,7 +49,8 @@ struct TDecodeCase {
     const char* why;
 };
 
-// Well-formed edge cases and the chosen handling of malformed input: decoding
+// Well-formed edge cases, "=" third with another character fourth (one byte,
+// the fourth ignored), and the chosen handling of malformed input: decoding
 // stops at the first malformed group and keeps what came before.
 TEST(Base64, DecodeEdgeAndMalformedCases)
 {
@@ -64,7 +65,9 @@ TEST(Base64, DecodeEdgeAndMalformedCases)
         {u"Zm9v Zm9v", "foo", "space is outside the alphabet"},
         {u"Zm9v=m9vYmFy", "foo", "'=' first in a group"},
         {u"Zm9vY=9vYmFy", "foo", "'=' second in a group"},
-        {u"Zm9vYm=yYmFy", "foo", "'=' third, followed by a non-'='"},
+        {u"Zm9vYm=yYmFy", "foobbar", "'=' third, 'y' fourth: one byte, decoding goes on"},
+        {u"Zg=AZg=/", "ff", "'=' third: the fourth gives no bits, whatever its value"},
+        {u"Zm9vYm=!YmFy", "foo", "'=' third, fourth outside the alphabet: stops"},
         {u"Zm9v\u0141m9v", "foo", "code unit above 255 whose low byte is 'A'"},
         {u"Zm9v\u00C1m9v", "foo", "code unit 128..255"},
         {u"Zm9vYmFy\uFFFF===", "foobar", "malformed last group"},

@@ -1,22 +1,105 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include "TestEditions.h"
+#include "glossary/Edition.h"
 #include "glossary/Invariants.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
 #include "tools/glossary-gen/TableBuilder.h"
+#include "tools/glossary-gen/Utf8.h"
 
 namespace gv::gen {
 namespace {
 
-TEditionFile PlainBilingual() { return ParseEditionText("[Settings]\nNumbOfLanguages = 2\n", "test.conf"); }
+std::string Quoted(const std::u16string& text) {
+  std::string out = "\"";
+  for (char16_t c : text) {
+    if (c == u'"' || c == u'\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == u'\r') {
+      out += "\\r";
+    } else if (c == u'\n') {
+      out += "\\n";
+    } else if (c >= 32 && c < 127) {
+      out += static_cast<char>(c);
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+      out += buf;
+    }
+  }
+  return out + "\"";
+}
+
+std::string ValueText(const std::u16string& text) { return Quoted(text); }
+std::string ValueText(long long number) { return std::to_string(number); }
+
+// A complete settings file with the usual values, one key a line in field
+// order: [Settings] on line 1, then [TableA], then [TableB] same as table A.
+// A test changes, removes or adds single lines.
+class TSettingsFile {
+ public:
+  TSettingsFile() {
+    TEditionSettings s;
+    TInterfaceTexts t;
+    auto add = [this](const char* name, auto& field) {
+      using T = std::decay_t<decltype(field)>;
+      if constexpr (std::is_same_v<T, std::u16string>) Lines.push_back(name + (" = " + ValueText(field)));
+      else Lines.push_back(name + (" = " + ValueText(static_cast<long long>(field))));
+    };
+    Lines.push_back("[Settings]");
+    VisitSettings(s, add);
+    Lines.push_back("[TableA]");
+    VisitTexts(t, add);
+    Lines.push_back("[TableB]");
+    Lines.push_back("SameAsTableA = 1");
+  }
+
+  // 1-based line of a key ("MaxResults") or a header ("[TableA]").
+  int Line(const std::string& key) const {
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+      if (Lines[i] == key || Lines[i].rfind(key + " = ", 0) == 0) return static_cast<int>(i) + 1;
+    throw std::logic_error("no line " + key);
+  }
+  TSettingsFile& Set(const std::string& key, const std::string& value) {
+    Lines[static_cast<std::size_t>(Line(key) - 1)] = key + " = " + value;
+    return *this;
+  }
+  TSettingsFile& Remove(const std::string& key) {
+    Lines.erase(Lines.begin() + (Line(key) - 1));
+    return *this;
+  }
+  TSettingsFile& Add(const std::string& line) {
+    Lines.push_back(line);
+    return *this;
+  }
+  TSettingsFile& InsertAfter(const std::string& key, const std::string& line) {
+    Lines.insert(Lines.begin() + Line(key), line);
+    return *this;
+  }
+  std::string Text() const {
+    std::string text;
+    for (const std::string& line : Lines) text += line + "\n";
+    return text;
+  }
+
+  std::vector<std::string> Lines;
+};
+
+TEditionFile PlainBilingual() { return ParseEditionText(TSettingsFile().Text(), "test.conf"); }
 
 std::string ErrorOf(auto&& action) {
   try {
@@ -27,41 +110,155 @@ std::string ErrorOf(auto&& action) {
   return "no error";
 }
 
+std::string At(const char* file, int line, const std::string& message) {
+  return std::string(file) + ":" + std::to_string(line) + ": " + message;
+}
+
+// A fresh directory for one test, so that runs side by side never share a
+// file.
+class TTempDir {
+ public:
+  TTempDir() {
+    std::string pattern = testing::TempDir() + "gv-generator-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    Path = pattern;
+  }
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+  ~TTempDir() { std::filesystem::remove_all(Path); }
+
+  std::string File(const std::string& name) const { return (Path / name).string(); }
+  std::string Write(const std::string& name, const std::string& content) const {
+    std::ofstream(Path / name, std::ios::binary) << content;
+    return File(name);
+  }
+
+  std::filesystem::path Path;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
 TEST(EditionFile, ReadsTextsNumbersAndEscapes) {
-  const TEditionFile f = ParseEditionText(
-      "# comment\n[Settings]\nAppTitleA = \"Title \\\"x\\\" \\u00E9\\r\\n\"\nMaxResults = 5\n"
-      "[TableA]\nLangName = \"Nederlands\"\n[TableB]\nSameAsTableA = 1\nMatchWord = \"hit\"\n"
-      "[Build]\nExpectedGroupsA = \"a 3, b 1\"\n",
-      "x.conf");
+  const TEditionFile f = ParseEditionText(TSettingsFile()
+                                              .Set("AppTitleA", "\"Title \\\"x\\\" \\u00E9\\r\\n\"")
+                                              .Set("MaxResults", "5")
+                                              .Set("LangName", "\"Nederlands\"")
+                                              .Add("MatchWord = \"hit\"")
+                                              .Add("[Build]")
+                                              .Add("ExpectedGroupsA = \"a 3, b 1\"")
+                                              .Text(),
+                                          "x.conf");
   EXPECT_EQ(f.Settings.AppTitleA, u"Title \"x\" \u00E9\r\n");
   EXPECT_EQ(f.Settings.MaxResults, 5);
-  EXPECT_EQ(f.TableB.LangName, u"Nederlands");
-  EXPECT_EQ(f.TableB.MatchWord, u"hit");
+  EXPECT_EQ(f.TableB.LangName, u"Nederlands");  // same as table A ...
+  EXPECT_EQ(f.TableB.MatchWord, u"hit");        // ... except what [TableB] states
   EXPECT_EQ(f.TableA.MatchWord, u"match");
   EXPECT_EQ(f.Checks.ExpectedGroupsA.at(u'a'), 3);
-  EXPECT_EQ(f.Settings.MinSearchLength, 3);  // unstated values keep their defaults
+  EXPECT_EQ(f.LineOf("Settings.MaxResults"), TSettingsFile().Line("MaxResults"));
+}
+
+TEST(EditionFile, AcceptsAByteOrderMarkAndStatesWithoutSameAsTableA) {
+  TSettingsFile file;
+  file.Remove("SameAsTableA");
+  TInterfaceTexts b;
+  b.SearchCaption = u"Zoeken";
+  VisitTexts(b, [&](const char* name, auto& field) {
+    using T = std::decay_t<decltype(field)>;
+    if constexpr (std::is_same_v<T, std::u16string>) file.Add(name + (" = " + Quoted(field)));
+    else file.Add(name + (" = " + std::to_string(field)));
+  });
+  const TEditionFile f = ParseEditionText("\xEF\xBB\xBF" + file.Text(), "x.conf");
+  EXPECT_EQ(f.TableB.SearchCaption, u"Zoeken");
+  EXPECT_EQ(f.TableA.SearchCaption, u"Search");
+}
+
+TEST(EditionFile, WrittenTextReadsBackToTheSameValues) {
+  TEditionFile odd = PlainBilingual();
+  odd.Settings.AppTitleA = std::u16string(u"\0\xD800\"\\x\r\n\u00E9", 8);
+  odd.TableB.SearchCaption = u"Zoeken";
+  odd.Checks.ExpectedEntries = 7;
+  odd.Checks.ExpectedGroupsB = {{u'a', 3}, {u'z', 4}};
+  const TEditionFile editions[] = {ReadEditionFile(GV_EDITION_DIR "/edition.conf"), odd};
+  for (const TEditionFile& edition : editions) {
+    const std::string text = WriteEditionText(edition);
+    const TEditionFile back = ParseEditionText(text, "w.conf");
+    EXPECT_EQ(WriteEditionText(back), text);
+    EXPECT_EQ(back.Settings.AppTitleA, edition.Settings.AppTitleA);
+    EXPECT_EQ(back.TableB.SearchCaption, edition.TableB.SearchCaption);
+    EXPECT_EQ(back.Checks.ExpectedGroupsB, edition.Checks.ExpectedGroupsB);
+  }
 }
 
 TEST(EditionFile, RejectsBadSettingsWithFileAndLine) {
   struct TCase {
-    const char* Text;
-    const char* Expected;
+    std::string Text;
+    std::string Expected;
   };
+  const TSettingsFile f;
+  std::string allTexts;
+  TInterfaceTexts t;
+  VisitTexts(t, [&](const char* name, auto&) { allTexts += (allTexts.empty() ? "" : ", ") + std::string(name); });
   const TCase cases[] = {
-      {"Key = 1\n", "x.conf:1: a setting outside of any section"},
-      {"[Settings]\nNoSuchKey = 1\n", "x.conf:2: unknown key NoSuchKey"},
-      {"[Settings]\nMaxResults = \"5\"\n", "x.conf:2: expected a whole number"},
-      {"[Settings]\nAppTitleA = plain\n", "x.conf:2: a text value must be in double quotes"},
-      {"[Settings]\nAppTitleA = \"a\"\nAppTitleA = \"b\"\n", "x.conf:3: AppTitleA is stated twice"},
-      {"[Settings]\nHasNotes = 300\n", "x.conf:2: HasNotes is out of range"},
-      {"[Settings]\nAppTitleA = \"\\u12\"\n", "x.conf:2: \\u needs four hexadecimal digits"},
-      {"[Other]\n", "x.conf:1: unknown section [Other]"},
-      {"[Settings]\nEditionKeyHex = \"4G\"\nPassPhrasePrefix = \"p\"\n", "hexadecimal digits only"},
-      {"[Settings]\nNumbOfLanguages = 3\n", "NumbOfLanguages must be 1 or 2"},
+      // The shape of the file.
+      {"Key = 1\n", At("x.conf", 1, "a setting outside of any section")},
+      {"[Settings]\nNoSuchKey = 1\n", At("x.conf", 2, "unknown key NoSuchKey in [Settings]")},
+      {"[Settings]\nMaxResults = \"5\"\n", At("x.conf", 2, "expected a whole number")},
+      {"[Settings]\nAppTitleA = plain\n", At("x.conf", 2, "a text value must be in double quotes")},
+      {"[Settings]\nAppTitleA = \"a\"\nAppTitleA = \"b\"\n", At("x.conf", 3, "AppTitleA is stated twice")},
+      {"[Settings]\nAppTitleA = \"\\u12\"\n", At("x.conf", 2, "\\u needs four hexadecimal digits")},
+      {"[Other]\n", At("x.conf", 1, "unknown section [Other]")},
+      {"[Settings]\nAppTitleA = \"a\x7F\"\n",
+       At("x.conf", 2, "control character in the line (write it as an escape such as \\u0000)")},
+      // Every key is stated.
+      {"", At("x.conf", 1, "missing section [Settings]")},
+      {"# only\n# comments\n", At("x.conf", 2, "missing section [Settings]")},
+      {TSettingsFile().Remove("EditionKeyHex").Text(),
+       At("x.conf", 1, "missing in [Settings]: EditionKeyHex (EditionKeyHex = \"\" states a plain edition)")},
+      {TSettingsFile().Remove("MaxResults").Remove("WildcardChar").Text(),
+       At("x.conf", 1, "missing in [Settings]: MaxResults, WildcardChar")},
+      {TSettingsFile().Remove("SearchCaption").Text(), At("x.conf", f.Line("[TableA]"), "missing in [TableA]: SearchCaption")},
+      {TSettingsFile().Set("SameAsTableA", "0").Text(), At("x.conf", f.Line("[TableB]"), "missing in [TableB]: " + allTexts)},
+      // Numbers within their ranges, never wrapped.
+      {TSettingsFile().Set("HasNotes", "300").Text(), At("x.conf", f.Line("HasNotes"), "HasNotes is out of range (0 to 1)")},
+      {TSettingsFile().Set("NumbOfLanguages", "3").Text(),
+       At("x.conf", f.Line("NumbOfLanguages"), "NumbOfLanguages is out of range (1 to 2)")},
+      {TSettingsFile().Set("MaxResults", "0").Text(), At("x.conf", f.Line("MaxResults"), "MaxResults is out of range (1 to 1000000)")},
+      {TSettingsFile().Set("MaxResults", "4294969496").Text(),
+       At("x.conf", f.Line("MaxResults"), "MaxResults is out of range (1 to 1000000)")},
+      {TSettingsFile().Set("MaxResults", "99999999999999999999").Text(),
+       At("x.conf", f.Line("MaxResults"), "MaxResults is out of range (1 to 1000000)")},
+      {TSettingsFile().Set("MinSearchLength", "0").Text(),
+       At("x.conf", f.Line("MinSearchLength"), "MinSearchLength is out of range (1 to 1000)")},
+      {TSettingsFile().Set("Lang2NameWidthA", "-39").Text(),
+       At("x.conf", f.Line("Lang2NameWidthA"), "Lang2NameWidthA is out of range (1 to 1000)")},
+      {TSettingsFile().Set("SameAsTableA", "2").Text(), At("x.conf", f.Line("SameAsTableA"), "SameAsTableA is out of range (0 to 1)")},
+      {TSettingsFile().Add("[Build]").Add("ExpectedEntries = 4294969496").Text(),
+       At("x.conf", f.Line("SameAsTableA") + 2, "ExpectedEntries is out of range (1 to 1000000)")},
+      {TSettingsFile().Add("[Build]").Add("ExpectedGroupsA = \"a 1, b 4294967499\"").Text(),
+       At("x.conf", f.Line("SameAsTableA") + 2, "a group count is out of range (1 to 1000000)")},
+      // Rules between settings, each at the line that breaks it.
+      {TSettingsFile().Set("MinSearchLength", "41").Text(),
+       At("x.conf", f.Line("MinSearchLength"), "MinSearchLength is greater than MaxSearchLength")},
+      {TSettingsFile().Set("EditionKeyHex", "\"4G\"").Set("PassPhrasePrefix", "\"p\"").Text(),
+       At("x.conf", f.Line("EditionKeyHex"), "EditionKeyHex must hold hexadecimal digits only")},
+      {TSettingsFile().Set("EditionKeyHex", "\"414\"").Set("PassPhrasePrefix", "\"p\"").Text(),
+       At("x.conf", f.Line("EditionKeyHex"), "EditionKeyHex must hold whole digit pairs")},
+      {TSettingsFile().Set("EditionKeyHex", "\"41\"").Text(),
+       At("x.conf", f.Line("PassPhrasePrefix"), "an enciphered edition needs a PassPhrasePrefix")},
+      {TSettingsFile().Set("WildcardChar", "\"\"").Text(), At("x.conf", f.Line("WildcardChar"), "WildcardChar must be one character")},
+      {TSettingsFile().Set("DefaultFirstLetter", "\"ab\"").Text(),
+       At("x.conf", f.Line("DefaultFirstLetter"), "DefaultFirstLetter must be empty or one character")},
+      {TSettingsFile().Add("[Build]").Add("MaxTermLength1 = 5").Add("MinTermLength = 6").Text(),
+       At("x.conf", f.Line("SameAsTableA") + 3, "MinTermLength is greater than a MaxTermLength")},
+      {TSettingsFile().InsertAfter("AppID", "AppID = \"x\"").Text(), At("x.conf", f.Line("AppID") + 1, "AppID is stated twice")},
   };
   for (const TCase& c : cases)
-    EXPECT_NE(ErrorOf([&] { ParseEditionText(c.Text, "x.conf"); }).find(c.Expected), std::string::npos)
-        << c.Text << " gave " << ErrorOf([&] { ParseEditionText(c.Text, "x.conf"); });
+    EXPECT_EQ(ErrorOf([&] { ParseEditionText(c.Text, "x.conf"); }), c.Expected) << c.Text;
 }
 
 TEST(GlossarySource, RejectsBadLinesWithFileAndLine) {
@@ -76,8 +273,8 @@ TEST(GlossarySource, RejectsBadLinesWithFileAndLine) {
       {"alarm\ta\tb\tc\n", "g.tsv:1: expected 2 or 3 tab-separated columns, found 4"},
       {"ok\tgoed\n\talarm\n", "g.tsv:2: empty language-1 term"},
       {"alarm\t\n", "g.tsv:1: empty language-2 term"},
-      {"alarm\talarm\r\n", "g.tsv:1: carriage return inside a line"},
-      {"al\x01rm\talarm\n", "g.tsv:1: control character"},
+      {"alarm\talarm\r\n", "g.tsv:1: carriage return inside a line (save the file with LF line ends)"},
+      {"al\x01rm\talarm\n", "g.tsv:1: control character inside a text"},
       {"al\xC3rm\talarm\n", "g.tsv:1: invalid UTF-8"},
       {"\xC0\xAFx\talarm\n", "g.tsv:1: invalid UTF-8"},
       {"1st\teerste\n", "g.tsv:1: language-1 term does not begin with a letter a to z"},
@@ -86,11 +283,30 @@ TEST(GlossarySource, RejectsBadLinesWithFileAndLine) {
       {"alarm\talarm\nalarm\talarm\n", "g.tsv:2: this pair is written twice"},
       {"alarm\talarm\tnote\n", "g.tsv:1: a note in an edition without notes"},
       {"alarm \talarm\n", "g.tsv:1: language-1 term has leading or trailing white space"},
+      // Characters that hide in a term or change how it is shown.
+      {"ok\tgoed\nfire\xE2\x80\xA8" "alarm\tbrandalarm\n",
+       "g.tsv:2: language-1 term holds U+2028, a control or format character that has no place in it"},
+      {"alarm\tbrand\xC2\x85melder\n",
+       "g.tsv:1: language-2 term holds U+0085, a control or format character that has no place in it"},
+      {"alarm\t\xE2\x80\xAE" "alarm\n",
+       "g.tsv:1: language-2 term holds U+202E, a control or format character that has no place in it"},
+      {"al\x7Frm\talarm\n", "g.tsv:1: language-1 term holds U+007F, a control or format character that has no place in it"},
+      {"alarm\xC2\xA0\talarm\n", "g.tsv:1: language-1 term has leading or trailing white space"},
+      {"alarm\talarm\xE2\x80\xAF\n", "g.tsv:1: language-2 term has leading or trailing white space"},
   };
-  for (const TCase& c : cases) {
-    const std::string error = ErrorOf([&] { ParseGlossarySource(c.Text, "g.tsv", edition); });
-    EXPECT_NE(error.find(c.Expected), std::string::npos) << "expected " << c.Expected << ", got " << error;
-  }
+  for (const TCase& c : cases)
+    EXPECT_EQ(ErrorOf([&] { ParseGlossarySource(c.Text, "g.tsv", edition); }), c.Expected) << c.Text;
+
+  edition.Settings.HasNotes = 1;
+  EXPECT_EQ(ErrorOf([&] { ParseGlossarySource("alarm\talarm\tsee\xE2\x80\x8B" "also\n", "g.tsv", edition); }),
+            "g.tsv:1: note holds U+200B, a control or format character that has no place in it");
+}
+
+TEST(GlossarySource, AcceptsAByteOrderMark) {
+  const auto pairs = ParseGlossarySource("\xEF\xBB\xBF" "alarm\talarm\nbell\tbel\n", "g.tsv", PlainBilingual());
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(pairs[0].Term1, u"alarm");
+  EXPECT_EQ(pairs[0].Line, 1);
 }
 
 TEST(GlossarySource, GroupLetters) {
@@ -114,7 +330,7 @@ TEST(TableBuilder, OrdersLinksAndChecks) {
   // Case- and accent-blind, ties broken by the exact text.
   EXPECT_EQ(a, (std::vector<std::u16string>{u"Alpha", u"alpha", u"beam", u"beta", u"écho"}));
   EXPECT_EQ(b, (std::vector<std::u16string>{u"aap", u"Appel", u"appel", u"Echo", u"zebra"}));
-  EXPECT_EQ(t.DictionaryA[0].DEID, 1);  // identifiers follow the source order
+  EXPECT_EQ(t.DictionaryA[0].DEID, PairIdentifiers(5)[1]);  // "Alpha" is the source's pair 1
   EXPECT_EQ(t.DictionaryB[t.DictionaryA[0].DELanguageB].DELanguageA, u"appel");
   ASSERT_EQ(t.FirstLettersA.size(), 3u);
   EXPECT_EQ(t.FirstLettersA[2].FLetter, u"e");
@@ -124,50 +340,124 @@ TEST(TableBuilder, OrdersLinksAndChecks) {
                   .empty());
 }
 
-TEST(TableBuilder, EnciphersEveryTextAndDeciphersItBack) {
-  const TEditionFile edition =
-      ParseEditionText("[Settings]\nPassPhrasePrefix = \"abcdefghij\"\nEditionKeyHex = \"0102\"\nHasNotes = 1\n", "k");
-  const auto pairs = ParseGlossarySource("alarm\talarm\tline one\\nline two\nbell\tbel\n", "g.tsv", edition);
+// With identifiers equal to list positions, a reader that mixed the two up
+// would still find the right note; they must differ.
+TEST(TableBuilder, IdentifiersFollowNeitherListsOrder) {
+  TEditionFile edition = PlainBilingual();
+  edition.Settings.HasNotes = 1;
+  std::string source;
+  for (char c = 'a'; c <= 'z'; ++c)  // already in the order of both lists
+    source += std::string("a") + c + "\tb" + c + "\tnote " + c + "\n";
+  const auto pairs = ParseGlossarySource(source, "g.tsv", edition);
   const TBuiltTable t = BuildTable(pairs, edition, "g.tsv");
-  EXPECT_NE(t.DictionaryA[0].DELanguageA, u"alarm");
-  EXPECT_EQ(DecryptThis(t.DictionaryA[0].DELanguageA, u"abcdefghij", u"\x01\x02"), u"alarm");
-  EXPECT_EQ(DecryptThis(t.EntryNotes[0], u"abcdefghij", u"\x01\x02"), u"line one\r\nline two");
-  EXPECT_TRUE(t.EntryNotes[1].empty());
+  int atOwnPosition = 0;
+  for (std::size_t i = 0; i < t.DictionaryA.size(); ++i) {
+    const TDictionaryEntry& a = t.DictionaryA[i];
+    const TDictionaryEntry& b = t.DictionaryB[static_cast<std::size_t>(a.DELanguageB)];
+    atOwnPosition += a.DEID == static_cast<std::int32_t>(i);
+    EXPECT_EQ(b.DEID, a.DEID);
+    EXPECT_EQ(t.EntryNotes[static_cast<std::size_t>(a.DEID)], u"note " + a.DELanguageA.substr(1));
+  }
+  EXPECT_LE(atOwnPosition, 2);
+  std::vector<std::int32_t> ids = PairIdentifiers(2200);
+  EXPECT_LE(std::count_if(ids.begin(), ids.end(), [i = 0](std::int32_t id) mutable { return id == i++; }), 1);
+  std::sort(ids.begin(), ids.end());
+  for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], static_cast<std::int32_t>(i));
+  // The shipped table too.
+  const TGlossaryTable& shipped = *ShippedEdition().Table;
+  int shippedAtOwnPosition = 0;
+  for (std::int32_t i = 0; i < shipped.NumbOfEntries; ++i) shippedAtOwnPosition += shipped.ListA[i].ID == i;
+  EXPECT_LT(shippedAtOwnPosition, shipped.NumbOfEntries / 100);
 }
 
-TEST(TableBuilder, RefusesCountsThatDifferFromTheStatedOnes) {
-  TEditionFile edition = PlainBilingual();
-  const auto pairs = ParseGlossarySource("alarm\talarm\nbell\tbel\nbeam\tbalk\n", "g.tsv", edition);
-  edition.Checks.ExpectedEntries = 4;
-  EXPECT_NE(ErrorOf([&] { BuildTable(pairs, edition, "g.tsv"); }).find("3 pairs, but the edition states 4"),
-            std::string::npos);
-  edition.Checks.ExpectedEntries = 3;
-  edition.Checks.ExpectedGroupsA = {{u'a', 1}, {u'b', 2}};
-  edition.Checks.ExpectedGroupsB = {{u'a', 1}, {u'b', 1}, {u'c', 1}};
-  EXPECT_NE(ErrorOf([&] { BuildTable(pairs, edition, "g.tsv"); })
-                .find("list B groups differ from the stated counts: b: 2 (stated 1); c: 0 (stated 1);"),
-            std::string::npos);
-  edition.Checks.ExpectedGroupsB = {{u'a', 1}, {u'b', 2}};
-  EXPECT_NO_THROW(BuildTable(pairs, edition, "g.tsv"));
+TEST(TableBuilder, EnciphersEveryTextAndDeciphersItBack) {
+  const TEditionFile edition = ParseEditionText(TSettingsFile()
+                                                    .Set("PassPhrasePrefix", "\"abcdefghij\"")
+                                                    .Set("EditionKeyHex", "\"0102\"")
+                                                    .Set("HasNotes", "1")
+                                                    .Text(),
+                                                "k");
+  const auto pairs = ParseGlossarySource("alarm\talarm\tline one\\nline two\nbell\tbel\n", "g.tsv", edition);
+  const TBuiltTable t = BuildTable(pairs, edition, "g.tsv");
+  const std::vector<std::int32_t> ids = PairIdentifiers(2);
+  EXPECT_NE(t.DictionaryA[0].DELanguageA, u"alarm");
+  EXPECT_EQ(DecryptThis(t.DictionaryA[0].DELanguageA, u"abcdefghij", u"\x01\x02"), u"alarm");
+  EXPECT_EQ(DecryptThis(t.EntryNotes[static_cast<std::size_t>(ids[0])], u"abcdefghij", u"\x01\x02"),
+            u"line one\r\nline two");
+  EXPECT_TRUE(t.EntryNotes[static_cast<std::size_t>(ids[1])].empty());
+}
+
+// Faults only the built table shows, reported where the edition states what
+// the table breaks.
+TEST(TableBuilder, RefusesTablesThatDifferFromTheSettings) {
+  struct TCase {
+    TSettingsFile Settings;
+    std::string Source;
+    std::string Expected;
+  };
+  const std::string three = "alarm\talarm\nbell\tbel\nbeam\tbalk\n";
+  TSettingsFile build;
+  build.Add("[Build]");
+  const int buildLine = build.Line("[Build]");
+  const TCase cases[] = {
+      {TSettingsFile(build).Add("ExpectedEntries = 4"), three,
+       At("x.conf", buildLine + 1, "g.tsv holds 3 pairs, but ExpectedEntries states 4")},
+      {TSettingsFile(build).Add("ExpectedGroupsA = \"a 1, b 2\"").Add("ExpectedGroupsB = \"a 1, b 1, c 1\""), three,
+       At("x.conf", buildLine + 2, "list B groups differ from the stated counts: b: 2 (stated 1); c: 0 (stated 1);")},
+      {TSettingsFile(build).Add("ExpectedGroupsA = \"a 1, b 1\""), three,
+       At("x.conf", buildLine + 1, "list A groups differ from the stated counts: b: 2 (stated 1);")},
+      {TSettingsFile().Set("DefaultFirstLetter", "\"q\""), three,
+       At("x.conf", build.Line("DefaultFirstLetter"), "DefaultFirstLetter is neither WildcardChar nor a group letter of list A")},
+      {TSettingsFile().Set("DefaultFirstLetter", "\"A\""), three,
+       At("x.conf", build.Line("DefaultFirstLetter"), "DefaultFirstLetter is neither WildcardChar nor a group letter of list A")},
+      {TSettingsFile(), "# nothing\n", "g.tsv:1: the glossary holds no pair"},
+      // What passes.
+      {TSettingsFile(build).Add("ExpectedEntries = 3").Add("ExpectedGroupsA = \"a 1, b 2\""), three, "no error"},
+      {TSettingsFile().Set("DefaultFirstLetter", "\"b\""), three, "no error"},
+      {TSettingsFile().Set("DefaultFirstLetter", "\"*\""), three, "no error"},
+      {TSettingsFile().Set("DefaultFirstLetter", "\"\""), three, "no error"},
+  };
+  for (const TCase& c : cases) {
+    const TEditionFile edition = ParseEditionText(c.Settings.Text(), "x.conf");
+    EXPECT_EQ(ErrorOf([&] { BuildTable(ParseGlossarySource(c.Source, "g.tsv", edition), edition, "g.tsv"); }),
+              c.Expected)
+        << c.Settings.Text();
+  }
 }
 
 TEST(CppWriter, WritesAtomicallyAndEscapesTexts) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gv-writer-test";
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "out.cpp").string();
+  const TTempDir dir;
+  const std::string path = dir.File("out.cpp");
   TEditionFile edition = PlainBilingual();
   edition.Settings.AppTitleA = u"é\"\\\x01" u"1?";
+  edition.Settings.AppID = std::u16string(u"Dravo\0" u"007", 9);
   const auto pairs = ParseGlossarySource("alarm\talarm\n", "g.tsv", edition);
   WriteFileAtomically(path, WriteEditionSource(edition, BuildTable(pairs, edition, "g.tsv"), "MyEdition"));
-  std::ifstream in(path);
-  std::stringstream all;
-  all << in.rdbuf();
-  EXPECT_NE(all.str().find("e.Settings.AppTitleA = (u\"\\x00E9\\\"\\\\\\x0001\" u\"1\\x003F\");"), std::string::npos);
-  EXPECT_NE(all.str().find("const TEdition& MyEdition()"), std::string::npos);
+  const std::string source = ReadAll(path);
+  EXPECT_NE(source.find("e.Settings.AppTitleA = std::u16string((u\"\\x00E9\\\"\\\\\\x0001\" u\"1\\x003F\"), 6);"),
+            std::string::npos);
+  EXPECT_NE(source.find("e.Settings.AppID = std::u16string((u\"Dravo\\x0000\" u\"007\"), 9);"), std::string::npos);
+  EXPECT_NE(source.find("const TEdition& MyEdition()"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   // A directory that cannot be written leaves nothing behind.
-  EXPECT_THROW(WriteFileAtomically((dir / "missing" / "out.cpp").string(), "x"), EGenError);
-  std::filesystem::remove_all(dir);
+  EXPECT_THROW(WriteFileAtomically(dir.File("missing/out.cpp"), "x"), EGenError);
+}
+
+// Built by the generator at build time: every unit arrives, the NUL included.
+TEST(CppWriter, CompiledTextKeepsEveryUnit) {
+  EXPECT_EQ(TestEditionNulText().Settings.AppID, std::u16string(u"Dravo\0" u"007", 9));
+}
+
+TEST(CppWriter, NameMustBeACppIdentifier) {
+  const std::pair<const char*, bool> cases[] = {
+      {"MyEdition", true}, {"_x1", true},     {"TestEdition2", true}, {"", false},   {"1x", false},
+      {"a-b", false},      {"a b", false},    {"S;int", false},       {"int", false}, {"x(){}", false},
+      {"\xC3\xA9", false}, {"namespace", false},
+  };
+  for (const auto& [name, ok] : cases) EXPECT_EQ(IsCppIdentifier(name), ok) << name;
+  const TEditionFile edition = PlainBilingual();
+  const TBuiltTable table = BuildTable(ParseGlossarySource("alarm\talarm\n", "g.tsv", edition), edition, "g.tsv");
+  EXPECT_THROW(WriteEditionSource(edition, table, "X() {} int y"), std::invalid_argument);
 }
 
 // The command-line tool, as a maintainer uses it.
@@ -180,49 +470,107 @@ std::string RunCommand(const std::string& command, int& status) {
   return output;
 }
 
-TEST(GeneratorTool, EncodeAndDecodeRoundTrip) {
-  // "ab" as UTF-16LE: 61 00 62 00
+std::string Ascii(const std::u16string& text) { return {text.begin(), text.end()}; }
+
+// "ab" as UTF-16LE: 61 00 62 00
+constexpr const char* kPassHexAb = "61006200";
+
+TEST(GeneratorTool, EncodeAndDecodeRoundTripWithThePhraseFromTheEnvironment) {
   int status = 0;
   const std::string tool = GLOSSARY_GEN;
-  const std::string stored = RunCommand("printf 'fire alarm\\ncoördinatie\\n' | " + tool + " encode --pass-hex 61006200", status);
+  const std::string env = std::string("GV_TEST_PASS=") + kPassHexAb + " ";
+  const std::string stored =
+      RunCommand("printf 'fire alarm\\ncoördinatie\\n' | " + env + tool + " encode --pass-env GV_TEST_PASS", status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(stored.substr(0, stored.find('\n')),
-            [] { std::string s; for (char16_t c : EncryptThis(u"fire alarm", u"a", u"b")) s += static_cast<char>(c); return s; }());
-  const std::string back = RunCommand("printf '" + stored + "' | " + tool + " decode --pass-hex 61006200", status);
+  EXPECT_EQ(stored.substr(0, stored.find('\n')), Ascii(EncryptThis(u"fire alarm", u"a", u"b")));
+  const std::string back = RunCommand("printf '" + stored + "' | " + env + tool + " decode --pass-env GV_TEST_PASS", status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(back, "fire alarm\ncoördinatie\n");
 }
 
-TEST(GeneratorTool, DecodeRefusesMalformedBase64) {
+TEST(GeneratorTool, ThePhraseComesFromAFileAndNeverFromTheCommandLine) {
+  const TTempDir dir;
+  const std::string passFile = dir.Write("pass", std::string(kPassHexAb) + "\n");
+  const std::string err = dir.File("err");
   int status = 0;
   const std::string tool = GLOSSARY_GEN;
+  EXPECT_EQ(RunCommand("printf 'fire alarm\\n' | " + tool + " encode --pass-file " + passFile, status),
+            Ascii(EncryptThis(u"fire alarm", u"a", u"b")) + "\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(RunCommand("printf 'fire alarm\\n' | " + tool + " encode --pass-hex " + kPassHexAb + " 2>" + err, status), "");
+  EXPECT_NE(status, 0);
+  EXPECT_NE(ReadAll(err).find("--pass-hex is not accepted"), std::string::npos) << ReadAll(err);
+  RunCommand("printf 'x\\n' | " + tool + " encode --pass-env GV_TEST_UNSET_VARIABLE 2>" + err, status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(ReadAll(err).find("GV_TEST_UNSET_VARIABLE is not set"), std::string::npos) << ReadAll(err);
+}
+
+// Output lines stay in step with the input: a failed line gives an empty one.
+TEST(GeneratorTool, DecodeRefusesMalformedBase64LineByLine) {
+  const TTempDir dir;
+  const std::string err = dir.File("err");
+  const std::string tool = GLOSSARY_GEN;
+  const std::string shown = Utf16ToUtf8(DecryptThis(u"QUJD", u"a", u"b"));
   for (const char* bad : {"QUJD*EFC", "Q===", "QU=D", "QUJ"}) {
-    RunCommand(std::string("printf 'QUJD\\n") + bad + "\\n' | " + tool + " decode --pass-hex 61006200 2>/tmp/gv-decode-err",
-        status);
+    int status = 0;
+    const std::string out = RunCommand(std::string("printf 'QUJD\\n") + bad + "\\nQUJD\\n' | GV_TEST_PASS=" + kPassHexAb +
+                                           " " + tool + " decode --pass-env GV_TEST_PASS 2>" + err,
+                                       status);
     EXPECT_NE(status, 0) << bad;
-    std::ifstream err("/tmp/gv-decode-err");
-    std::string line;
-    std::getline(err, line);
-    EXPECT_EQ(line.rfind("stdin:2: not valid Base64", 0), 0u) << bad << ": " << line;
+    EXPECT_EQ(out, shown + "\n\n" + shown + "\n") << bad;
+    EXPECT_EQ(ReadAll(err).rfind("stdin:2: not valid Base64", 0), 0u) << bad << ": " << ReadAll(err);
   }
 }
 
-TEST(GeneratorTool, BuildFailsCleanlyOnBadSource) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gv-build-test";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "e.conf") << "[Settings]\nNumbOfLanguages = 2\n";
-  std::ofstream(dir / "g.tsv") << "alarm\talarm\n9 volt\tnegen volt\n";
+TEST(GeneratorTool, EncodeKeepsLinesInStepAfterInvalidUtf8) {
   int status = 0;
-  const std::string out = (dir / "out.cpp").string();
-  const std::string message = RunCommand(std::string(GLOSSARY_GEN) + " build --settings " + (dir / "e.conf").string() +
-                                      " --source " + (dir / "g.tsv").string() + " --output " + out +
-                                      " --name X 2>&1",
-                                  status);
+  const std::string out = RunCommand(std::string("printf 'a\\n\\303\\nb\\n' | GV_TEST_PASS= ") + GLOSSARY_GEN +
+                                         " encode --pass-env GV_TEST_PASS 2>/dev/null",
+                                     status);
   EXPECT_NE(status, 0);
-  EXPECT_NE(message.find("g.tsv:2: language-1 term does not begin with a letter a to z"), std::string::npos) << message;
-  EXPECT_FALSE(std::filesystem::exists(out));
-  EXPECT_FALSE(std::filesystem::exists(out + ".tmp"));
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(out, "a\n\nb\n");
+}
+
+struct TBuildRun {
+  int Status = 0;
+  std::string Message;
+};
+
+TBuildRun RunBuild(const std::string& settings, const std::string& source, const std::string& output,
+                   const std::string& name = "X") {
+  TBuildRun run;
+  run.Message = RunCommand(std::string(GLOSSARY_GEN) + " build --settings '" + settings + "' --source '" + source +
+                               "' --output '" + output + "' --name '" + name + "' 2>&1",
+                           run.Status);
+  return run;
+}
+
+TEST(GeneratorTool, BuildFailsCleanly) {
+  const TTempDir dir;
+  const std::string conf = dir.Write("e.conf", TSettingsFile().Text());
+  const std::string good = dir.Write("g.tsv", "alarm\talarm\n");
+  const std::string out = dir.File("out.cpp");
+  struct TCase {
+    std::string Settings, Source, Name, Expected;
+  };
+  const TCase cases[] = {
+      {conf, dir.Write("bad.tsv", "alarm\talarm\n9 volt\tnegen volt\n"), "X",
+       dir.File("bad.tsv") + ":2: language-1 term does not begin with a letter a to z"},
+      {dir.Path.string(), good, "X", dir.Path.string() + ": not a regular file"},
+      {conf, dir.Path.string(), "X", dir.Path.string() + ": not a regular file"},
+      {dir.File("missing.conf"), good, "X", dir.File("missing.conf") + ": cannot open the file"},
+      {conf, good, "X(){} int y", "--name must be a C++ identifier"},
+  };
+  for (const TCase& c : cases) {
+    const TBuildRun run = RunBuild(c.Settings, c.Source, out, c.Name);
+    EXPECT_NE(run.Status, 0) << c.Expected;
+    EXPECT_NE(run.Message.find(c.Expected), std::string::npos) << run.Message;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(std::filesystem::exists(out + ".tmp"));
+  }
+  const TBuildRun run = RunBuild(conf, good, out, "X");
+  EXPECT_EQ(run.Status, 0) << run.Message;
+  EXPECT_TRUE(std::filesystem::exists(out));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include "tools/glossary-gen/EditionFile.h"
 
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <limits>
-#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <type_traits>
 
+#include "glossary/cipher/Bytes.h"
 #include "tools/glossary-gen/GenError.h"
+#include "tools/glossary-gen/InputFile.h"
 #include "tools/glossary-gen/Utf8.h"
 
 namespace gv::gen {
@@ -21,16 +23,34 @@ std::string TrimAscii(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// The values each number may take; anything else is a fault in the edition,
+// never a value to wrap or clamp.
+struct TRange {
+  const char* Key;
+  long long Min;
+  long long Max;
+};
+
+constexpr TRange kRanges[] = {
+    {"NumbOfLanguages", 1, 2},     {"FreeEdition", 0, 1},          {"HasNotes", 0, 1},
+    {"ShowIgnoreAccents", 0, 1},   {"NotesAreDefinitions", 0, 1},  {"SearchInNotesAvailable", 0, 1},
+    {"SearchInNotesOptional", 0, 1}, {"CompactOptions", 0, 1},     {"ShowSearchProgress", 0, 1},
+    {"Lang2NameWidthA", 1, 1000},  {"Lang1NameWidthB", 1, 1000},   {"NotesEditWidth", 1, 1000},
+    {"NotesPanelWidth", 1, 1000},  {"LangNameWidth", 1, 1000},     {"SearchButtonWidth", 1, 1000},
+    {"MaxResults", 1, 1000000},    {"MaxSearchLength", 1, 1000},   {"MinSearchLength", 1, 1000},
+    {"SameAsTableA", 0, 1},        {"ExpectedEntries", 1, 1000000}, {"a group count", 1, 1000000},
+    {"MinTermLength", 1, 1000},    {"MaxTermLength1", 1, 1000},    {"MaxTermLength2", 1, 1000},
+};
+
+const TRange& RangeOf(const std::string& key) {
+  for (const TRange& r : kRanges)
+    if (key == r.Key) return r;
+  throw std::logic_error("no range for the number " + key);
 }
 
 class TParser {
  public:
-  TParser(const std::string& fileName) : File(fileName) {}
+  explicit TParser(std::string fileName) : File(std::move(fileName)) {}
 
   std::u16string Text(const std::string& raw) const {
     if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') Fail("a text value must be in double quotes");
@@ -48,45 +68,86 @@ class TParser {
         continue;
       }
       if (++i >= body.size()) Fail("text value ends in a lone backslash");
-      switch (body[i]) {
-        case '"': out += u'"'; break;
-        case '\\': out += u'\\'; break;
-        case 'r': out += u'\r'; break;
-        case 'n': out += u'\n'; break;
-        case 't': out += u'\t'; break;
-        case 'u': {
-          if (i + 4 >= body.size()) Fail("\\u needs four hexadecimal digits");
-          int v = 0;
-          for (int k = 1; k <= 4; ++k) {
-            const int h = HexValue(body[i + static_cast<std::size_t>(k)]);
-            if (h < 0) Fail("\\u needs four hexadecimal digits");
-            v = v * 16 + h;
-          }
-          out += static_cast<char16_t>(v);
-          i += 4;
-          break;
-        }
-        default: Fail(std::string("unknown escape \\") + body[i]);
-      }
+      out += Escape(body, i);
     }
     return out;
   }
 
-  long long Number(const std::string& raw) const {
+  // A whole number within the key's range.
+  long long Number(const std::string& key, const std::string& raw) const {
     long long v = 0;
     const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), v);
+    const TRange& range = RangeOf(key);
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && (v < range.Min || v > range.Max)))
+      Fail(key + " is out of range (" + std::to_string(range.Min) + " to " + std::to_string(range.Max) + ")");
     if (ec != std::errc() || end != raw.data() + raw.size()) Fail("expected a whole number");
     return v;
   }
 
-  [[noreturn]] void Fail(const std::string& message) const { throw EGenError(File, Line, message); }
+  [[noreturn]] void Fail(const std::string& message) const { FailAt(Line, message); }
+  [[noreturn]] void FailAt(int line, const std::string& message) const { throw EGenError(File, line, message); }
 
   std::string File;
   int Line = 0;
+
+ private:
+  // The escape whose letter is at body[i]; leaves i on its last character.
+  char16_t Escape(const std::string& body, std::size_t& i) const {
+    switch (body[i]) {
+      case '"': return u'"';
+      case '\\': return u'\\';
+      case 'r': return u'\r';
+      case 'n': return u'\n';
+      case 't': return u'\t';
+      case 'u': {
+        if (i + 4 >= body.size()) Fail("\\u needs four hexadecimal digits");
+        int v = 0;
+        for (std::size_t k = 1; k <= 4; ++k) {
+          const int h = HexDigitValue(static_cast<unsigned char>(body[i + k]));
+          if (h < 0) Fail("\\u needs four hexadecimal digits");
+          v = v * 16 + h;
+        }
+        i += 4;
+        return static_cast<char16_t>(v);
+      }
+      default: Fail(std::string("unknown escape \\") + body[i]);
+    }
+  }
 };
 
+// One `Key = value` line.
+struct TEntry {
+  std::string Key;
+  std::string Value;
+};
+
+// Sets the field called e.Key among those `visit` lists; false when there is
+// no such field.
+template <class TFields, class TVisit>
+bool AssignField(const TParser& p, const TEntry& e, TFields& fields, TVisit visit) {
+  bool known = false;
+  visit(fields, [&](const char* name, auto& field) {
+    if (e.Key != name) return;
+    known = true;
+    using T = std::decay_t<decltype(field)>;
+    if constexpr (std::is_same_v<T, std::u16string>) {
+      field = p.Text(e.Value);
+    } else {
+      const long long v = p.Number(e.Key, e.Value);
+      if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+          v > static_cast<long long>(std::numeric_limits<T>::max()))
+        throw std::logic_error("the range of " + e.Key + " does not fit its field");
+      field = static_cast<T>(v);
+    }
+  });
+  return known;
+}
+
+constexpr auto kSettingsFields = [](auto& s, auto&& v) { VisitSettings(s, v); };
+constexpr auto kTextFields = [](auto& t, auto&& v) { VisitTexts(t, v); };
+
+// "a 203, b 41, ..."
 std::map<char16_t, int> GroupCounts(const TParser& p, const std::u16string& text) {
-  // "a 203, b 41, ..."
   std::map<char16_t, int> counts;
   std::u16string item;
   auto flush = [&] {
@@ -103,7 +164,7 @@ std::map<char16_t, int> GroupCounts(const TParser& p, const std::u16string& text
       digits += static_cast<char>(t[k]);
     }
     if (counts.count(t[0])) p.Fail("a group letter is stated twice");
-    counts[t[0]] = static_cast<int>(p.Number(digits));
+    counts[t[0]] = static_cast<int>(p.Number("a group count", digits));
   };
   for (char16_t c : text) {
     if (c == u',') flush();
@@ -113,87 +174,182 @@ std::map<char16_t, int> GroupCounts(const TParser& p, const std::u16string& text
   return counts;
 }
 
+void ReadSettingsLine(const TParser& p, const TEntry& e, TEditionFile& f) {
+  if (!AssignField(p, e, f.Settings, kSettingsFields)) p.Fail("unknown key " + e.Key + " in [Settings]");
+}
+
+void ReadTableLine(const TParser& p, const TEntry& e, TInterfaceTexts& table, const char* section) {
+  if (!AssignField(p, e, table, kTextFields)) p.Fail("unknown key " + e.Key + " in [" + section + "]");
+}
+
+void ReadTableBLine(const TParser& p, const TEntry& e, TEditionFile& f, bool& sameAsTableA) {
+  if (e.Key == "SameAsTableA") sameAsTableA = p.Number(e.Key, e.Value) == 1;
+  else ReadTableLine(p, e, f.TableB, "TableB");
+}
+
+void ReadBuildLine(const TParser& p, const TEntry& e, TBuildChecks& c) {
+  if (e.Key == "ExpectedEntries") c.ExpectedEntries = static_cast<int>(p.Number(e.Key, e.Value));
+  else if (e.Key == "ExpectedGroupsA") c.ExpectedGroupsA = GroupCounts(p, p.Text(e.Value));
+  else if (e.Key == "ExpectedGroupsB") c.ExpectedGroupsB = GroupCounts(p, p.Text(e.Value));
+  else if (e.Key == "MinTermLength") c.MinTermLength = static_cast<int>(p.Number(e.Key, e.Value));
+  else if (e.Key == "MaxTermLength1") c.MaxTermLength1 = static_cast<int>(p.Number(e.Key, e.Value));
+  else if (e.Key == "MaxTermLength2") c.MaxTermLength2 = static_cast<int>(p.Number(e.Key, e.Value));
+  else p.Fail("unknown key " + e.Key + " in [Build]");
+}
+
+// Every field of a section must be stated; the fault is reported at the
+// section's header.
+template <class TFields, class TVisit>
+void RequireAll(const TParser& p, const TEditionFile& f, const std::string& section, int headerLine, TVisit visit) {
+  std::string missing;
+  TFields fields;
+  visit(fields, [&](const char* name, auto&) {
+    if (f.LineOf(section + "." + name) == 0) missing += (missing.empty() ? "" : ", ") + std::string(name);
+  });
+  if (missing.empty()) return;
+  if (headerLine == 0) p.Fail("missing section [" + section + "]");
+  if (section == "Settings" && f.LineOf("Settings.EditionKeyHex") == 0)
+    missing += " (EditionKeyHex = \"\" states a plain edition)";
+  p.FailAt(headerLine, "missing in [" + section + "]: " + missing);
+}
+
+// Table B "same as table A": table A's values, then what [TableB] states.
+void FillTableBFromA(TEditionFile& f) {
+  TInterfaceTexts merged = f.TableA;
+  VisitTexts(merged, [&](const char* name, auto& field) {
+    if (f.LineOf(std::string("TableB.") + name) == 0) return;
+    VisitTexts(f.TableB, [&](const char* other, auto& stated) {
+      if constexpr (std::is_same_v<decltype(field), decltype(stated)>)
+        if (std::strcmp(name, other) == 0) field = stated;
+    });
+  });
+  f.TableB = merged;
+}
+
+void CheckSettings(const TParser& p, const TEditionFile& f) {
+  const TEditionSettings& s = f.Settings;
+  for (char16_t c : s.EditionKeyHex)
+    if (HexDigitValue(c) < 0)
+      p.FailAt(f.LineOf("Settings.EditionKeyHex"), "EditionKeyHex must hold hexadecimal digits only");
+  if (s.EditionKeyHex.size() % 2 != 0)
+    p.FailAt(f.LineOf("Settings.EditionKeyHex"), "EditionKeyHex must hold whole digit pairs");
+  if (!s.EditionKeyHex.empty() && s.PassPhrasePrefix.empty())
+    p.FailAt(f.LineOf("Settings.PassPhrasePrefix"), "an enciphered edition needs a PassPhrasePrefix");
+  if (s.WildcardChar.size() != 1) p.FailAt(f.LineOf("Settings.WildcardChar"), "WildcardChar must be one character");
+  if (s.DefaultFirstLetter.size() > 1)
+    p.FailAt(f.LineOf("Settings.DefaultFirstLetter"), "DefaultFirstLetter must be empty or one character");
+  if (s.MinSearchLength > s.MaxSearchLength)
+    p.FailAt(f.LineOf("Settings.MinSearchLength"), "MinSearchLength is greater than MaxSearchLength");
+  const TBuildChecks& c = f.Checks;
+  if (c.MinTermLength > c.MaxTermLength1 || c.MinTermLength > c.MaxTermLength2)
+    p.FailAt(f.LineOf("Build.MinTermLength"), "MinTermLength is greater than a MaxTermLength");
+}
+
 }  // namespace
 
 TEditionFile ParseEditionText(const std::string& text, const std::string& fileName) {
   TEditionFile result;
+  result.FileName = fileName;
   TParser p(fileName);
   std::string section;
-  std::set<std::string> seen;
-  std::istringstream in(text);
+  std::map<std::string, int> headers;
+  bool sameAsTableA = false;
+  std::istringstream in(WithoutByteOrderMark(text));
   std::string rawLine;
   while (std::getline(in, rawLine)) {
     ++p.Line;
     const std::string line = TrimAscii(rawLine);
+    for (char c : line)
+      if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127)
+        p.Fail("control character in the line (write it as an escape such as \\u0000)");
     if (line.empty() || line[0] == '#') continue;
     if (line.front() == '[') {
       if (line.back() != ']') p.Fail("a section header is written [Name]");
       section = line.substr(1, line.size() - 2);
       if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build")
         p.Fail("unknown section [" + section + "]");
+      headers.emplace(section, p.Line);
       continue;
     }
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos) p.Fail("expected Key = value");
-    const std::string key = TrimAscii(line.substr(0, eq));
-    const std::string value = TrimAscii(line.substr(eq + 1));
+    const TEntry e{TrimAscii(line.substr(0, eq)), TrimAscii(line.substr(eq + 1))};
     if (section.empty()) p.Fail("a setting outside of any section");
-    if (!seen.insert(section + "." + key).second) p.Fail(key + " is stated twice");
-
-    bool known = false;
-    auto assign = [&](const char* name, auto& field) {
-      if (key != name) return;
-      known = true;
-      using T = std::decay_t<decltype(field)>;
-      if constexpr (std::is_same_v<T, std::u16string>) {
-        field = p.Text(value);
-      } else {
-        const long long v = p.Number(value);
-        if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            v > static_cast<long long>(std::numeric_limits<T>::max()))
-          p.Fail(key + " is out of range");
-        field = static_cast<T>(v);
-      }
-    };
-    if (section == "Settings") {
-      VisitSettings(result.Settings, assign);
-    } else if (section == "TableA") {
-      VisitTexts(result.TableA, assign);
-    } else if (section == "TableB") {
-      if (key == "SameAsTableA") {
-        if (p.Number(value) == 1) result.TableB = result.TableA;
-        known = true;
-      } else {
-        VisitTexts(result.TableB, assign);
-      }
-    } else {  // Build
-      TBuildChecks& c = result.Checks;
-      if (key == "ExpectedEntries") c.ExpectedEntries = static_cast<int>(p.Number(value)), known = true;
-      if (key == "ExpectedGroupsA") c.ExpectedGroupsA = GroupCounts(p, p.Text(value)), known = true;
-      if (key == "ExpectedGroupsB") c.ExpectedGroupsB = GroupCounts(p, p.Text(value)), known = true;
-      if (key == "MinTermLength") c.MinTermLength = static_cast<int>(p.Number(value)), known = true;
-      if (key == "MaxTermLength1") c.MaxTermLength1 = static_cast<int>(p.Number(value)), known = true;
-      if (key == "MaxTermLength2") c.MaxTermLength2 = static_cast<int>(p.Number(value)), known = true;
-    }
-    if (!known) p.Fail("unknown key " + key + " in [" + section + "]");
+    if (!result.KeyLines.emplace(section + "." + e.Key, p.Line).second) p.Fail(e.Key + " is stated twice");
+    if (section == "Settings") ReadSettingsLine(p, e, result);
+    else if (section == "TableA") ReadTableLine(p, e, result.TableA, "TableA");
+    else if (section == "TableB") ReadTableBLine(p, e, result, sameAsTableA);
+    else ReadBuildLine(p, e, result.Checks);
   }
-  const TEditionSettings& s = result.Settings;
-  p.Line = 0;
-  if (s.NumbOfLanguages != 1 && s.NumbOfLanguages != 2) p.Fail("NumbOfLanguages must be 1 or 2");
-  for (char16_t c : s.EditionKeyHex)
-    if (HexValue(c < 128 ? static_cast<char>(c) : 'x') < 0) p.Fail("EditionKeyHex must hold hexadecimal digits only");
-  if (s.EditionKeyHex.size() % 2 != 0) p.Fail("EditionKeyHex must hold whole digit pairs");
-  if (!s.EditionKeyHex.empty() && s.PassPhrasePrefix.empty()) p.Fail("an enciphered edition needs a PassPhrasePrefix");
-  if (s.WildcardChar.size() != 1) p.Fail("WildcardChar must be one character");
+  // Faults about the file as a whole are reported at its last line.
+  p.Line = p.Line > 0 ? p.Line : 1;
+  RequireAll<TEditionSettings>(p, result, "Settings", headers["Settings"], kSettingsFields);
+  RequireAll<TInterfaceTexts>(p, result, "TableA", headers["TableA"], kTextFields);
+  if (sameAsTableA) FillTableBFromA(result);
+  else RequireAll<TInterfaceTexts>(p, result, "TableB", headers["TableB"], kTextFields);
+  CheckSettings(p, result);
   return result;
 }
 
-TEditionFile ReadEditionFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EGenError(path, 0, "cannot read the file");
-  std::ostringstream all;
-  all << in.rdbuf();
-  return ParseEditionText(all.str(), path);
+namespace {
+
+// ASCII as it stands, everything else as an escape, so that any text
+// survives, lone surrogates and U+0000 included.
+std::string QuotedText(const std::u16string& text) {
+  std::string out = "\"";
+  for (char16_t c : text) {
+    if (c == u'"' || c == u'\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c >= 32 && c < 127) {
+      out += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+    }
+  }
+  return out + "\"";
 }
+
+std::string GroupCountsText(const std::map<char16_t, int>& counts) {
+  std::string out;
+  for (const auto& [letter, count] : counts)
+    out += (out.empty() ? "" : ", ") + std::string(1, static_cast<char>(letter)) + " " + std::to_string(count);
+  return QuotedText(std::u16string(out.begin(), out.end()));
+}
+
+template <class TFields, class TVisit>
+void WriteSection(std::string& out, const char* section, const TFields& fields, TVisit visit) {
+  out += std::string("[") + section + "]\n";
+  TFields copy = fields;
+  visit(copy, [&](const char* name, auto& field) {
+    using T = std::decay_t<decltype(field)>;
+    out += std::string(name) + " = ";
+    if constexpr (std::is_same_v<T, std::u16string>) out += QuotedText(field);
+    else out += std::to_string(static_cast<long long>(field));
+    out += "\n";
+  });
+}
+
+}  // namespace
+
+std::string WriteEditionText(const TEditionFile& edition) {
+  std::string out;
+  WriteSection(out, "Settings", edition.Settings, kSettingsFields);
+  WriteSection(out, "TableA", edition.TableA, kTextFields);
+  WriteSection(out, "TableB", edition.TableB, kTextFields);
+  const TBuildChecks& c = edition.Checks;
+  out += "[Build]\n";
+  if (c.ExpectedEntries >= 0) out += "ExpectedEntries = " + std::to_string(c.ExpectedEntries) + "\n";
+  if (!c.ExpectedGroupsA.empty()) out += "ExpectedGroupsA = " + GroupCountsText(c.ExpectedGroupsA) + "\n";
+  if (!c.ExpectedGroupsB.empty()) out += "ExpectedGroupsB = " + GroupCountsText(c.ExpectedGroupsB) + "\n";
+  out += "MinTermLength = " + std::to_string(c.MinTermLength) + "\n";
+  out += "MaxTermLength1 = " + std::to_string(c.MaxTermLength1) + "\n";
+  out += "MaxTermLength2 = " + std::to_string(c.MaxTermLength2) + "\n";
+  return out;
+}
+
+TEditionFile ReadEditionFile(const std::string& path) { return ParseEditionText(ReadRegularFile(path), path); }
 
 }  // namespace gv::gen

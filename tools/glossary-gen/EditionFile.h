@@ -7,7 +7,8 @@
 
 namespace gv::gen {
 
-// What the build checks besides the fixed rules of every glossary.
+// What the build checks besides the fixed rules of every glossary. The
+// [Build] section is optional; each check applies only when stated.
 struct TBuildChecks {
   int ExpectedEntries = -1;                 // -1: not stated
   std::map<char16_t, int> ExpectedGroupsA;  // empty: not stated
@@ -22,14 +23,32 @@ struct TEditionFile {
   TInterfaceTexts TableA;
   TInterfaceTexts TableB;
   TBuildChecks Checks;
+  // Where each value was stated, so that a later check can name the line:
+  // file name and "Section.Key" -> line number.
+  std::string FileName;
+  std::map<std::string, int> KeyLines;
+
+  // Line of a stated key ("Settings.MaxResults"); 0 when it was not stated.
+  int LineOf(const std::string& sectionKey) const {
+    const auto it = KeyLines.find(sectionKey);
+    return it == KeyLines.end() ? 0 : it->second;
+  }
 };
 
 // Reads an edition's settings file: sections [Settings], [TableA], [TableB]
 // and [Build] of `Key = value` lines, values as "quoted text" with \" \\ \r
-// \n \t \uXXXX escapes or as whole numbers. [TableB] may start with
-// `SameAsTableA = 1`. Unstated values keep their defaults. Throws EGenError.
+// \n \t \uXXXX escapes or as whole numbers. Every key of [Settings] and
+// [TableA] must be stated (EditionKeyHex = "" for a plain edition); [TableB]
+// states every key too, or starts with `SameAsTableA = 1` and states only
+// what differs from table A. Numbers are range-checked. A UTF-8 byte-order
+// mark at the start is allowed. Throws EGenError with file and line.
 TEditionFile ReadEditionFile(const std::string& path);
 TEditionFile ParseEditionText(const std::string& text, const std::string& fileName);
+
+// A complete settings file stating every value of the edition (table B in
+// full, [Build] with what is stated); ParseEditionText reads it back to the
+// same values.
+std::string WriteEditionText(const TEditionFile& edition);
 
 // Field lists shared by the reader and the code writer.
 template <class TVisitor>

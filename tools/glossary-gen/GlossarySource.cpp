@@ -1,11 +1,14 @@
 #include "tools/glossary-gen/GlossarySource.h"
 
-#include <fstream>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <cstdio>
 #include <set>
-#include <sstream>
 
 #include "edition/TextHelpers.h"
 #include "tools/glossary-gen/GenError.h"
+#include "tools/glossary-gen/InputFile.h"
 #include "tools/glossary-gen/Utf8.h"
 
 namespace gv::gen {
@@ -27,9 +30,44 @@ std::vector<std::string> SplitTabs(const std::string& line) {
   return columns;
 }
 
+std::string CodePointName(UChar32 c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+  return buf;
+}
+
+// Characters a reader cannot see or that change how the text around them is
+// shown: controls (DEL and U+0085 among them), format characters such as the
+// bidirectional overrides and the soft hyphen, and the line and paragraph
+// separators.
+bool IsHiddenCharacter(UChar32 c) {
+  switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return true;
+    default: return false;
+  }
+}
+
+bool IsSpace(UChar32 c) { return u_isUWhiteSpace(c) || u_charType(c) == U_SPACE_SEPARATOR; }
+
+void CheckCharacters(const std::u16string& text, const char* what, const std::string& file, int line) {
+  for (std::size_t i = 0; i < text.size();) {
+    UChar32 c;
+    U16_NEXT(text.data(), i, text.size(), c);
+    if (IsHiddenCharacter(c))
+      throw EGenError(file, line, std::string(what) + " holds " + CodePointName(c) +
+                                      ", a control or format character that has no place in it");
+  }
+}
+
 void CheckTerm(const std::u16string& term, int maxLength, const char* what, const TEditionFile& edition,
                const std::string& file, int line) {
   if (term.empty()) throw EGenError(file, line, std::string("empty ") + what);
+  CheckCharacters(term, what, file, line);
+  if (IsSpace(term.front()) || IsSpace(term.back()))
+    throw EGenError(file, line, std::string(what) + " has leading or trailing white space");
   if (static_cast<int>(term.size()) < edition.Checks.MinTermLength)
     throw EGenError(file, line, std::string(what) + " shorter than " + std::to_string(edition.Checks.MinTermLength) +
                                     " characters");
@@ -37,15 +75,15 @@ void CheckTerm(const std::u16string& term, int maxLength, const char* what, cons
     throw EGenError(file, line, std::string(what) + " longer than " + std::to_string(maxLength) + " characters");
   if (GroupLetterOf(term) == 0)
     throw EGenError(file, line, std::string(what) + " does not begin with a letter a to z");
-  if (Trim(term) != term) throw EGenError(file, line, std::string(what) + " has leading or trailing white space");
 }
 
 std::u16string NoteText(const std::u16string& raw) { return ReplaceAll(raw, u"\\n", u"\r\n"); }
 
 }  // namespace
 
-std::vector<TSourcePair> ParseGlossarySource(const std::string& text, const std::string& fileName,
+std::vector<TSourcePair> ParseGlossarySource(const std::string& source, const std::string& fileName,
                                              const TEditionFile& edition) {
+  const std::string text = WithoutByteOrderMark(source);
   const bool bilingual = edition.Settings.Bilingual();
   std::vector<TSourcePair> pairs;
   std::set<std::pair<std::u16string, std::u16string>> seen;
@@ -76,7 +114,10 @@ std::vector<TSourcePair> ParseGlossarySource(const std::string& text, const std:
     pair.Line = lineNo;
     pair.Term1 = texts[0];
     if (texts.size() > 1) pair.Term2 = texts[1];
-    if (texts.size() > 2) pair.Note = NoteText(texts[2]);
+    if (texts.size() > 2) {
+      CheckCharacters(texts[2], "note", fileName, lineNo);
+      pair.Note = NoteText(texts[2]);
+    }
     CheckTerm(pair.Term1, edition.Checks.MaxTermLength1, "language-1 term", edition, fileName, lineNo);
     if (bilingual) {
       CheckTerm(pair.Term2, edition.Checks.MaxTermLength2, "language-2 term", edition, fileName, lineNo);
@@ -92,11 +133,7 @@ std::vector<TSourcePair> ParseGlossarySource(const std::string& text, const std:
 }
 
 std::vector<TSourcePair> ReadGlossarySource(const std::string& path, const TEditionFile& edition) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EGenError(path, 0, "cannot read the file");
-  std::ostringstream all;
-  all << in.rdbuf();
-  return ParseGlossarySource(all.str(), path, edition);
+  return ParseGlossarySource(ReadRegularFile(path), path, edition);
 }
 
 }  // namespace gv::gen

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <string>
 
 #include "edition/TextHelpers.h"
 #include "glossary/Invariants.h"
-#include "glossary/cipher/HexToString.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
+#include "glossary/Wipe.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/Utf8.h"
 
@@ -50,8 +51,9 @@ std::vector<TFirstLetterPosition> Groups(const std::vector<TDictionaryEntry>& li
   return groups;
 }
 
+// The stated counts are checked where they are stated.
 void CheckGroupCounts(const char* name, const std::vector<TFirstLetterPosition>& groups, std::size_t n,
-                      const std::map<char16_t, int>& expected, const std::string& file) {
+                      const std::map<char16_t, int>& expected, const TEditionFile& edition, const char* key) {
   if (expected.empty()) return;
   std::map<char16_t, int> actual;
   for (std::size_t k = 0; k < groups.size(); ++k) {
@@ -65,19 +67,56 @@ void CheckGroupCounts(const char* name, const std::vector<TFirstLetterPosition>&
     const int e = expected.count(c) ? expected.at(c) : 0;
     if (a != e) diff += " " + std::string(1, static_cast<char>(c)) + ": " + std::to_string(a) + " (stated " + std::to_string(e) + ");";
   }
-  throw EGenError(file, 0, std::string(name) + " groups differ from the stated counts:" + diff);
+  throw EGenError(edition.FileName, edition.LineOf(key), std::string(name) + " groups differ from the stated counts:" + diff);
 }
 
+void CheckEntryCount(std::size_t n, const TEditionFile& edition, const std::string& sourceName) {
+  const int expected = edition.Checks.ExpectedEntries;
+  if (expected >= 0 && n != static_cast<std::size_t>(expected))
+    throw EGenError(edition.FileName, edition.LineOf("Build.ExpectedEntries"),
+                    sourceName + " holds " + std::to_string(n) + " pairs, but ExpectedEntries states " +
+                        std::to_string(expected));
+  if (n == 0) throw EGenError(sourceName, 1, "the glossary holds no pair");
+}
+
+// The start-up group must exist: an edition opening on a letter that list A
+// has no group for would show an empty list.
+void CheckDefaultFirstLetter(const std::vector<TFirstLetterPosition>& groupsA, const TEditionFile& edition) {
+  const TEditionSettings& s = edition.Settings;
+  if (s.DefaultFirstLetter.empty() || s.AllEntriesEdition()) return;
+  for (const TFirstLetterPosition& g : groupsA)
+    if (g.FLetter == s.DefaultFirstLetter) return;
+  throw EGenError(edition.FileName, edition.LineOf("Settings.DefaultFirstLetter"),
+                  "DefaultFirstLetter is neither WildcardChar nor a group letter of list A");
+}
+
+// The generator's copies of the pass phrase, wiped however the build ends.
+struct TPassPhrase {
+  std::u16string Prefix;
+  std::u16string Suffix;
+  ~TPassPhrase() {
+    WipeText(Prefix);
+    WipeText(Suffix);
+  }
+};
+
 }  // namespace
+
+// i * step + offset modulo n, with step coprime to n.
+std::vector<std::int32_t> PairIdentifiers(std::size_t n) {
+  std::size_t step = n * 5 / 8 + 1;
+  while (std::gcd(step, n) != 1) ++step;
+  const std::size_t offset = n / 3;
+  std::vector<std::int32_t> ids(n);
+  for (std::size_t i = 0; i < n; ++i) ids[i] = static_cast<std::int32_t>((i * step + offset) % n);
+  return ids;
+}
 
 TBuiltTable BuildTable(const std::vector<TSourcePair>& pairs, const TEditionFile& edition,
                        const std::string& sourceName) {
   const TEditionSettings& s = edition.Settings;
   const std::size_t n = pairs.size();
-  if (edition.Checks.ExpectedEntries >= 0 && static_cast<int>(n) != edition.Checks.ExpectedEntries)
-    throw EGenError(sourceName, 0,
-                    std::to_string(n) + " pairs, but the edition states " + std::to_string(edition.Checks.ExpectedEntries));
-  if (n == 0) throw EGenError(sourceName, 0, "the glossary holds no pair");
+  CheckEntryCount(n, edition, sourceName);
 
   const bool bilingual = s.Bilingual();
   std::vector<const std::u16string*> terms1, terms2;
@@ -88,27 +127,32 @@ TBuiltTable BuildTable(const std::vector<TSourcePair>& pairs, const TEditionFile
   const std::vector<std::int32_t> posA = Order(terms1);
   const std::vector<std::int32_t> posB = Order(terms2);
 
-  const std::u16string prefix = s.PassPhrasePrefix;
-  const std::u16string suffix = s.EditionKeyHex.empty() ? std::u16string() : HexToString(s.EditionKeyHex);
+  TPassPhrase key;
+  key.Prefix = s.PassPhrasePrefix;
+  key.Suffix = PassPhraseSuffixOf(s);
+  const std::u16string& prefix = key.Prefix;
+  const std::u16string& suffix = key.Suffix;
   auto store = [&](const std::u16string& text) { return EncryptThis(text, prefix, suffix); };
+  const std::vector<std::int32_t> ids = PairIdentifiers(n);
 
   TBuiltTable t;
   t.DictionaryA.resize(n);
   t.DictionaryB.resize(n);
   t.EntryNotes.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const auto id = static_cast<std::int32_t>(i);
+    const std::int32_t id = ids[i];
     t.DictionaryA[static_cast<std::size_t>(posA[i])].SetValues(store(*terms1[i]), posB[i],
                                                                std::u16string(1, GroupLetterOf(*terms1[i])), id);
     t.DictionaryB[static_cast<std::size_t>(posB[i])].SetValues(store(*terms2[i]), posA[i],
                                                                std::u16string(1, GroupLetterOf(*terms2[i])), id);
-    t.EntryNotes[i] = store(pairs[i].Note);
+    t.EntryNotes[static_cast<std::size_t>(id)] = store(pairs[i].Note);
   }
   t.FirstLettersA = Groups(t.DictionaryA);
   t.FirstLettersB = Groups(t.DictionaryB);
 
-  CheckGroupCounts("list A", t.FirstLettersA, n, edition.Checks.ExpectedGroupsA, sourceName);
-  CheckGroupCounts("list B", t.FirstLettersB, n, edition.Checks.ExpectedGroupsB, sourceName);
+  CheckGroupCounts("list A", t.FirstLettersA, n, edition.Checks.ExpectedGroupsA, edition, "Build.ExpectedGroupsA");
+  CheckGroupCounts("list B", t.FirstLettersB, n, edition.Checks.ExpectedGroupsB, edition, "Build.ExpectedGroupsB");
+  CheckDefaultFirstLetter(t.FirstLettersA, edition);
 
   TInvariantOptions options;
   options.Enciphered = !suffix.empty();
@@ -122,7 +166,7 @@ TBuiltTable BuildTable(const std::vector<TSourcePair>& pairs, const TEditionFile
     const TDictionaryEntry& b = t.DictionaryB[static_cast<std::size_t>(posB[i])];
     if (DecryptThis(a.DELanguageA, prefix, suffix) != *terms1[i] ||
         DecryptThis(b.DELanguageA, prefix, suffix) != *terms2[i] ||
-        DecryptThis(t.EntryNotes[i], prefix, suffix) != pairs[i].Note)
+        DecryptThis(t.EntryNotes[static_cast<std::size_t>(ids[i])], prefix, suffix) != pairs[i].Note)
       throw EGenError(sourceName, pairs[i].Line, "a stored text does not decipher back to its source text");
   }
   return t;

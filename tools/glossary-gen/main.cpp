@@ -1,17 +1,22 @@
 // glossary-gen: turns an edition's settings file and glossary source into the
 // compiled-in table, and enciphers or deciphers single texts for maintainers.
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "edition/TextHelpers.h"
+#include "glossary/StoredText.h"
+#include "glossary/Wipe.h"
 #include "glossary/cipher/Base64.h"
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/cipher/Bytes.h"
+#include "glossary/cipher/SecureWipe.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
+#include "tools/glossary-gen/InputFile.h"
 #include "tools/glossary-gen/TableBuilder.h"
 #include "tools/glossary-gen/Utf8.h"
 
@@ -20,10 +25,11 @@ namespace {
 constexpr const char* kUsage =
     "usage:\n"
     "  glossary-gen build --settings FILE --source FILE --output FILE --name FUNCTION\n"
-    "  glossary-gen encode --pass-hex HEX   (display text on stdin, stored text on stdout)\n"
-    "  glossary-gen decode --pass-hex HEX   (stored text on stdin, display text on stdout)\n"
-    "HEX is the pass phrase's UTF-16LE bytes in hexadecimal; empty means a plain edition.\n"
-    "Texts are one a line, UTF-8; \\n inside a text stands for a line break.\n";
+    "  glossary-gen encode (--pass-env VARIABLE | --pass-file FILE)   (display text on stdin, stored text on stdout)\n"
+    "  glossary-gen decode (--pass-env VARIABLE | --pass-file FILE)   (stored text on stdin, display text on stdout)\n"
+    "The environment variable or the file holds the pass phrase's UTF-16LE bytes in hexadecimal;\n"
+    "empty means a plain edition. Texts are one a line, UTF-8; \\n inside a text stands for a line break.\n"
+    "A line that fails gives an empty output line and a message on stderr, and the exit status is 1.\n";
 
 std::optional<std::string> Option(int argc, char** argv, const char* name) {
   for (int i = 2; i + 1 < argc; ++i)
@@ -31,27 +37,60 @@ std::optional<std::string> Option(int argc, char** argv, const char* name) {
   return std::nullopt;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// Text that held key material, wiped however the run ends.
+struct TSecretBytes {
+  std::string Value;
+  ~TSecretBytes() {
+    gv::SecureFill(Value.data(), Value.size(), 0);
+  }
+};
+
+struct TSecretText {
+  std::u16string Value;
+  ~TSecretText() { gv::WipeText(Value); }
+};
+
+// Four digits a code unit: its low byte, then its high byte.
+bool PassPhraseFromHex(std::string_view hex, std::u16string& phrase) {
+  if (hex.size() % 4 != 0) return false;
+  auto byteAt = [hex](std::size_t i) {
+    const int hi = gv::HexDigitValue(static_cast<unsigned char>(hex[i]));
+    const int lo = gv::HexDigitValue(static_cast<unsigned char>(hex[i + 1]));
+    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+  };
+  phrase.reserve(hex.size() / 4);  // no reallocation leaves a copy behind
+  for (std::size_t i = 0; i < hex.size(); i += 4) {
+    const int low = byteAt(i), high = byteAt(i + 2);
+    if (low < 0 || high < 0) return false;
+    phrase += static_cast<char16_t>(low | (high << 8));
+  }
+  return true;
 }
 
-std::optional<std::u16string> PassPhraseFromHex(const std::string& hex) {
-  if (hex.size() % 4 != 0) return std::nullopt;
-  std::u16string phrase;
-  for (std::size_t i = 0; i < hex.size(); i += 4) {
-    int bytes[2];
-    for (int k = 0; k < 2; ++k) {
-      const int hi = HexDigit(hex[i + 2 * static_cast<std::size_t>(k)]);
-      const int lo = HexDigit(hex[i + 2 * static_cast<std::size_t>(k) + 1]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      bytes[k] = hi * 16 + lo;
-    }
-    phrase += static_cast<char16_t>(bytes[0] | (bytes[1] << 8));
+// The pass phrase's hexadecimal form, never from the command line, where
+// every local user could read it.
+bool ReadPassHex(int argc, char** argv, TSecretBytes& hex) {
+  if (Option(argc, argv, "--pass-hex")) {
+    std::cerr << "glossary-gen: --pass-hex is not accepted (the command line is visible to other users); "
+                 "use --pass-env VARIABLE or --pass-file FILE\n";
+    return false;
   }
-  return phrase;
+  if (const auto variable = Option(argc, argv, "--pass-env")) {
+    const char* value = std::getenv(variable->c_str());
+    if (value == nullptr) {
+      std::cerr << "glossary-gen: the environment variable " << *variable << " is not set\n";
+      return false;
+    }
+    hex.Value = value;
+  } else if (const auto file = Option(argc, argv, "--pass-file")) {
+    hex.Value = gv::gen::ReadRegularFile(*file);
+  } else {
+    std::cerr << kUsage;
+    return false;
+  }
+  while (!hex.Value.empty() && (hex.Value.back() == '\n' || hex.Value.back() == '\r' || hex.Value.back() == ' '))
+    hex.Value.pop_back();
+  return true;
 }
 
 int Build(int argc, char** argv) {
@@ -63,6 +102,10 @@ int Build(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
+  if (!gv::gen::IsCppIdentifier(*name)) {
+    std::cerr << "glossary-gen: --name must be a C++ identifier, not \"" << *name << "\"\n";
+    return 2;
+  }
   const gv::gen::TEditionFile edition = gv::gen::ReadEditionFile(*settings);
   const auto pairs = gv::gen::ReadGlossarySource(*source, edition);
   const gv::gen::TBuiltTable table = gv::gen::BuildTable(pairs, edition, *source);
@@ -70,44 +113,46 @@ int Build(int argc, char** argv) {
   return 0;
 }
 
+// One input line to one output line; nullopt (with the reason on stderr)
+// when the line cannot be converted.
+std::optional<std::string> TranscodeLine(const std::string& line, int lineNo, bool encode,
+                                         const std::u16string& prefix, const std::u16string& suffix) {
+  const auto text = gv::gen::Utf8ToUtf16(line);
+  if (!text) {
+    std::cerr << "stdin:" << lineNo << ": invalid UTF-8\n";
+    return std::nullopt;
+  }
+  if (encode) return gv::gen::Utf16ToUtf8(gv::EncryptThis(gv::ReplaceAll(*text, u"\\n", u"\r\n"), prefix, suffix));
+  std::string why;
+  if (!suffix.empty() && !gv::IsWellFormedBase64(*text, &why)) {
+    std::cerr << "stdin:" << lineNo << ": not valid Base64 (" << why << ")\n";
+    return std::nullopt;
+  }
+  return gv::gen::Utf16ToUtf8(gv::ReplaceAll(gv::DecryptThis(*text, prefix, suffix), u"\r\n", u"\\n"));
+}
+
 // Encode and decode share the viewer's own cipher calls; the pass phrase is
-// handed over as two halves, as the viewer holds it.
+// handed over as two halves, as the viewer holds it. Output lines stay in
+// step with the input: a failed line gives an empty one.
 int Transcode(int argc, char** argv, bool encode) {
-  const auto hex = Option(argc, argv, "--pass-hex");
-  if (!hex) {
-    std::cerr << kUsage;
+  TSecretBytes hex;
+  if (!ReadPassHex(argc, argv, hex)) return 2;
+  TSecretText phrase, prefix, suffix;
+  if (!PassPhraseFromHex(hex.Value, phrase.Value)) {
+    std::cerr << "glossary-gen: the pass phrase must be whole UTF-16LE code units in hexadecimal\n";
     return 2;
   }
-  std::optional<std::u16string> phrase = PassPhraseFromHex(*hex);
-  if (!phrase) {
-    std::cerr << "glossary-gen: --pass-hex must be whole UTF-16LE code units in hexadecimal\n";
-    return 2;
+  if (!phrase.Value.empty()) {
+    prefix.Value.assign(phrase.Value, 0, phrase.Value.size() - 1);
+    suffix.Value.assign(phrase.Value, phrase.Value.size() - 1);
   }
-  const std::u16string prefix = phrase->empty() ? u"" : phrase->substr(0, phrase->size() - 1);
-  const std::u16string suffix = phrase->empty() ? u"" : phrase->substr(phrase->size() - 1);
   int status = 0;
   std::string line;
   for (int lineNo = 1; std::getline(std::cin, line); ++lineNo) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto text = gv::gen::Utf8ToUtf16(line);
-    if (!text) {
-      std::cerr << "stdin:" << lineNo << ": invalid UTF-8\n";
-      status = 1;
-      continue;
-    }
-    std::u16string result;
-    if (encode) {
-      result = gv::EncryptThis(gv::ReplaceAll(*text, u"\\n", u"\r\n"), prefix, suffix);
-    } else {
-      std::string why;
-      if (!suffix.empty() && !gv::IsWellFormedBase64(*text, &why)) {
-        std::cerr << "stdin:" << lineNo << ": not valid Base64 (" << why << ")\n";
-        status = 1;
-        continue;
-      }
-      result = gv::ReplaceAll(gv::DecryptThis(*text, prefix, suffix), u"\r\n", u"\\n");
-    }
-    std::cout << gv::gen::Utf16ToUtf8(result) << '\n';
+    const std::optional<std::string> result = TranscodeLine(line, lineNo, encode, prefix.Value, suffix.Value);
+    if (!result) status = 1;
+    std::cout << result.value_or("") << '\n';
   }
   return status;
 }

@@ -1,4 +1,4 @@
-#include "glossary/cipher/TextCipher.h"
+#include "glossary/StoredText.h"
 
 #include "glossary/cipher/Base64.h"
 #include "glossary/cipher/HexToString.h"
@@ -19,7 +19,7 @@ struct TPlainCase {
     const char* why;
 };
 
-TEST(TextCipherPlain, OnlyTheMarkerBecomesALineBreak)
+TEST(StoredTextPlain, OnlyTheMarkerBecomesALineBreak)
 {
     const TPlainCase cases[] = {
         {u"", u"", "empty"},
@@ -36,7 +36,7 @@ TEST(TextCipherPlain, OnlyTheMarkerBecomesALineBreak)
         EXPECT_EQ(DecryptThis(c.stored, u"prefix", u""), c.shown) << c.why;
 }
 
-TEST(TextCipherPlain, EncryptIsTheInverse)
+TEST(StoredTextPlain, EncryptIsTheInverse)
 {
     const TPlainCase cases[] = {
         {u"", u"", "empty"},
@@ -51,7 +51,7 @@ TEST(TextCipherPlain, EncryptIsTheInverse)
 }
 
 // The edition's shape: a 10-unit prefix and a 10-unit suffix of units 0..255.
-class TextCipherEnciphered : public ::testing::Test {
+class StoredTextEnciphered : public ::testing::Test {
 protected:
     const std::u16string fPrefix = u"Gl0ss@ry-K";
     const std::u16string fSuffix = HexToString(u"00FF7E41e9200A0d8081");
@@ -60,19 +60,19 @@ protected:
     std::u16string Encrypt(std::u16string_view text) const { return EncryptThis(text, fPrefix, fSuffix); }
 };
 
-TEST_F(TextCipherEnciphered, EmptyStaysEmpty)
+TEST_F(StoredTextEnciphered, EmptyStaysEmpty)
 {
     EXPECT_EQ(Encrypt(u""), u"");
     EXPECT_EQ(Decrypt(u""), u"");
 }
 
-TEST_F(TextCipherEnciphered, NoLineBreakReplacement)
+TEST_F(StoredTextEnciphered, NoLineBreakReplacement)
 {
     const std::u16string text = u"a#13#10b";
     EXPECT_EQ(Decrypt(test::ref::EncryptText(text, PassPhrase())), text);
 }
 
-TEST_F(TextCipherEnciphered, KnownTermsMatchReferenceBothWays)
+TEST_F(StoredTextEnciphered, KnownTermsMatchReferenceBothWays)
 {
     const std::u16string terms[] = {u"ab", u"fire alarm", u"brandmeldcentrale", u"co\u00F6rdinatie",
                                     u"toegangscontrole\r\nsysteem", u"\u20AC 49,95"};
@@ -87,7 +87,7 @@ TEST_F(TextCipherEnciphered, KnownTermsMatchReferenceBothWays)
 
 // Random pass phrases, split anywhere between prefix and suffix, and random
 // texts; long ones take the heap paths for the phrase and the work buffer.
-TEST(TextCipherCrossCheck, RandomPhrasesAndTextsMatchReferenceBothWays)
+TEST(StoredTextCrossCheck, RandomPhrasesAndTextsMatchReferenceBothWays)
 {
     test::TRandomData rnd(2024);
     for (int n = 0; n < 150; ++n) {
@@ -107,7 +107,7 @@ TEST(TextCipherCrossCheck, RandomPhrasesAndTextsMatchReferenceBothWays)
     }
 }
 
-TEST_F(TextCipherEnciphered, SameStoredTextSameResultInAnyOrder)
+TEST_F(StoredTextEnciphered, SameStoredTextSameResultInAnyOrder)
 {
     test::TRandomData rnd(31);
     std::vector<std::u16string> texts;
@@ -124,7 +124,7 @@ TEST_F(TextCipherEnciphered, SameStoredTextSameResultInAnyOrder)
     }
 }
 
-TEST_F(TextCipherEnciphered, OddDecodedLengthDropsTheLastByte)
+TEST_F(StoredTextEnciphered, OddDecodedLengthDropsTheLastByte)
 {
     test::TRandomData rnd(99);
     for (std::size_t units = 1; units <= 20; ++units) {
@@ -138,14 +138,14 @@ TEST_F(TextCipherEnciphered, OddDecodedLengthDropsTheLastByte)
     }
 }
 
-TEST_F(TextCipherEnciphered, EightCharactersWithOnePadGiveTwoUnits)
+TEST_F(StoredTextEnciphered, EightCharactersWithOnePadGiveTwoUnits)
 {
     const std::u16string shown = Decrypt(u"Zm9vYmE=");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown, test::ref::DecryptText(u"Zm9vYg==", PassPhrase()));
 }
 
-TEST_F(TextCipherEnciphered, TrailingPartialGroupIsIgnored)
+TEST_F(StoredTextEnciphered, TrailingPartialGroupIsIgnored)
 {
     const std::u16string stored = Encrypt(u"sprinkler");
     ASSERT_EQ(stored.size() % 4, 0u);
@@ -153,7 +153,7 @@ TEST_F(TextCipherEnciphered, TrailingPartialGroupIsIgnored)
         EXPECT_EQ(Decrypt(stored + tail), u"sprinkler") << "tail length " << std::u16string(tail).size();
 }
 
-TEST_F(TextCipherEnciphered, OnlyTheJoinedPhraseCounts)
+TEST_F(StoredTextEnciphered, OnlyTheJoinedPhraseCounts)
 {
     const std::u16string stored = Encrypt(u"inbraakdetectie");
     const std::u16string phrase = PassPhrase();
@@ -161,7 +161,7 @@ TEST_F(TextCipherEnciphered, OnlyTheJoinedPhraseCounts)
     EXPECT_EQ(DecryptThis(stored, u"", phrase), u"inbraakdetectie");
 }
 
-TEST_F(TextCipherEnciphered, WrongPhraseGivesOtherTextWithoutError)
+TEST_F(StoredTextEnciphered, WrongPhraseGivesOtherTextWithoutError)
 {
     const std::u16string stored = Encrypt(u"rookmelder");
     std::u16string shown;

@@ -1,9 +1,17 @@
 #pragma once
-
 #include <string>
 #include <string_view>
 
+#include "edition/EditionSettings.h"
+
 namespace gv {
+
+// How the glossary's texts are stored: the policy on top of the cipher.
+
+// The second half of the pass phrase, as both the viewer and the generator
+// derive it from an edition's settings: empty for a plain edition, otherwise
+// one code unit per digit pair of EditionKeyHex.
+std::u16string PassPhraseSuffixOf(const TEditionSettings& settings);
 
 // Stored text -> display text. With an empty suffix the texts are plain and
 // only "#13#10" becomes CR LF. Otherwise a fresh CAST-256 key is set up from
