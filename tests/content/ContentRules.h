@@ -1,0 +1,102 @@
+// Rules for the wording of the shipped glossary that a machine can check:
+// spelling against Debian's hunspell dictionaries and the project word lists,
+// where qualifiers go, spelling variants posing as separate terms, and
+// initialisms as the Dutch word list writes them. Meaning is not checked: a
+// calque built from real Dutch words passes; that is the reviewer's job.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class Hunspell;
+
+namespace gv::content {
+
+struct TPair {
+  std::string English;
+  std::string Dutch;
+  int Line = 0;
+};
+
+// The glossary source: UTF-8, "English<TAB>Dutch" a line, # comments.
+std::vector<TPair> ReadPairs(const std::string& path);
+
+// A project word list: "word<TAB>source" a line, # comments. A word without a
+// source is kept with an empty one, so that a test can name it.
+using TWordList = std::map<std::string, std::string>;
+TWordList ReadWordList(const std::string& path);
+
+// One hunspell dictionary, e.g. "nl" or "en_GB" in /usr/share/hunspell.
+class TSpeller {
+ public:
+  TSpeller(const std::string& dictionaryDir, const std::string& name);
+  ~TSpeller();
+  TSpeller(const TSpeller&) = delete;
+  TSpeller& operator=(const TSpeller&) = delete;
+  bool Good(const std::string& word) const;
+
+ private:
+  std::unique_ptr<Hunspell> fHunspell;
+};
+
+// The words of a term: split at spaces, slashes and commas; brackets dropped.
+std::vector<std::string> Words(const std::string& term);
+// "gsm-module" -> {"gsm", "module"}; "hang-" -> {"hang", ""}.
+std::vector<std::string> HyphenParts(const std::string& word);
+bool HasBracket(const std::string& term);
+bool HasDigit(const std::string& word);
+// Two or more capitals: CCTV, PoE, IoT.
+bool IsInitialism(const std::string& word);
+
+class TDutchSpelling {
+ public:
+  // knownInitialisms: initialisms the glossary has as English terms (SDK,
+  // ANPR), which Dutch uses unchanged.
+  TDutchSpelling(const TSpeller& speller, const TWordList& list, std::set<std::string> knownInitialisms = {})
+      : fSpeller(speller), fList(list), fKnown(std::move(knownInitialisms)) {}
+  // A word of a Dutch term is accepted when the dictionary or the list has
+  // it; when it is a code (H.264, 2535) or an initialism of the English term
+  // or of the glossary; when it, or a part of a closed compound, is a word of
+  // the pair's English term kept as a loan (its spelling is checked on the
+  // English side); when it is a closed compound of dictionary words (Dutch
+  // writes compounds as one word, and the dictionary cannot list them all);
+  // or when it is hyphenated for a reason the spelling rules know: an
+  // initialism or number part, a truncation (hang- en sluitwerk), niet-, a
+  // vowel clash (video-intercom), or a multi-word loan (open-collectoruitgang).
+  bool Accepts(const std::string& word, const std::string& english) const;
+
+ private:
+  bool Plain(const std::string& part, const std::set<std::string>& loans) const;
+  bool Compound(const std::string& lower, const std::set<std::string>& loans) const;
+  bool Good(const std::string& lower, const std::set<std::string>& loans) const;
+  const TSpeller& fSpeller;
+  const TWordList& fList;
+  const std::set<std::string> fKnown;
+};
+
+class TEnglishSpelling {
+ public:
+  TEnglishSpelling(const TSpeller& speller, const TWordList& list) : fSpeller(speller), fList(list) {}
+  bool Accepts(const std::string& word) const;
+
+ private:
+  const TSpeller& fSpeller;
+  const TWordList& fList;
+};
+
+// en_GB accepts Oxford and some American forms; the glossary keeps to
+// -ise, -yse, -our, -re and the doubled l.
+bool IsAmericanSpelling(const std::string& word);
+
+// Two English terms with the same key differ only in case, hyphens, spaces
+// or a plural s: one term written twice.
+std::string VariantKey(const std::string& english);
+
+// Empty when the Dutch word writes its initialisms as the Woordenlijst does,
+// else what is wrong ("LED: the word list writes led").
+std::string InitialismFault(const std::string& dutchWord);
+
+}  // namespace gv::content

@@ -1,0 +1,116 @@
+// The content rules on small cases, so that a rule that goes lax or strict
+// shows here and not only as a changed count on the shipped glossary.
+#include "ContentRules.h"
+
+#include <gtest/gtest.h>
+
+namespace gv::content {
+namespace {
+
+class ContentRules : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
+    sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
+  }
+  static void TearDownTestSuite() {
+    sDutch.reset();
+    sEnglish.reset();
+  }
+  static inline std::unique_ptr<TSpeller> sDutch;
+  static inline std::unique_ptr<TSpeller> sEnglish;
+};
+
+struct TDutchCase {
+  const char* Word;
+  const char* English;
+  bool Accepted;
+};
+
+TEST_F(ContentRules, DutchWordsAndTheirHyphens) {
+  const TWordList list = {{"IR", "a source"}};
+  const TDutchSpelling spelling(*sDutch, list);
+  const TDutchCase cases[] = {
+      {"brandmeldcentrale", "fire alarm control panel", true},
+      {"brandmeldcentralle", "fire alarm control panel", false},  // misspelt
+      {"inbraakmeldsysteem", "intruder alarm system", true},      // compound of dictionary words
+      {"inbraakmeldsyteem", "intruder alarm system", false},
+      {"installateurscode", "engineer code", true},               // linking s
+      {"gsm-module", "GSM module", true},
+      {"CCTV-camera", "CCTV camera", true},                       // initialism of the English term
+      {"CCTV-camera", "surveillance camera", false},              // an initialism from nowhere
+      {"IR-belichter", "infrared illuminator", true},             // listed initialism
+      {"niet-adresseerbaar", "non-addressable", true},
+      {"video-intercom", "video intercom", true},                 // vowel clash
+      {"zij-ingang", "side entrance", true},                      // ij counts as a vowel
+      {"Wiegand-interface", "Wiegand interface", true},           // a name keeps its hyphen
+      {"hang-", "builders' hardware", true},                      // truncation
+      {"hang-en-sluitwerk", "builders' hardware", false},         // should be hang- en sluitwerk
+      {"pinhole-lens", "pinhole lens", false},                    // no reason for the hyphen
+      {"NIS2-richtlijn", "NIS2 Directive", true},
+      {"SDK", "software development kit", false},                 // initialism the glossary does not know
+      {"turretcamera", "turret camera", true},                    // loan from the English term
+      {"turretcamera", "dome camera", false},
+      {"open-collectoruitgang", "open collector output", true},   // multi-word loan
+      {"end-of-life", "end of life", true},
+      {"anti-passback", "anti-passback", true},                   // the English word unchanged
+      {"status-led", "status LED", true},                         // hyphen after a lower-case initialism
+  };
+  for (const TDutchCase& c : cases)
+    EXPECT_EQ(spelling.Accepts(c.Word, c.English), c.Accepted) << c.Word << " for " << c.English;
+}
+
+TEST_F(ContentRules, InitialismsTheGlossaryKnows) {
+  const TWordList list;
+  const TDutchSpelling spelling(*sDutch, list, {"SDK"});
+  EXPECT_TRUE(spelling.Accepts("SDK", "software development kit"));
+  EXPECT_FALSE(spelling.Accepts("NVR", "software development kit"));
+}
+
+TEST_F(ContentRules, EnglishWords) {
+  const TWordList list = {{"backset", "EN 12209"}};
+  const TEnglishSpelling spelling(*sEnglish, list);
+  EXPECT_TRUE(spelling.Accepts("authorisation"));
+  EXPECT_TRUE(spelling.Accepts("builders'"));
+  EXPECT_TRUE(spelling.Accepts("backset"));
+  EXPECT_TRUE(spelling.Accepts("PoE"));
+  EXPECT_TRUE(spelling.Accepts("end-of-line"));
+  EXPECT_FALSE(spelling.Accepts("detecter"));
+  EXPECT_FALSE(spelling.Accepts("end-of-lnie"));
+}
+
+TEST(ContentRulesWithoutDictionary, AmericanSpellings) {
+  for (const char* w : {"authorization", "analyze", "color", "center", "fiber", "dialer", "signaling"})
+    EXPECT_TRUE(IsAmericanSpelling(w)) << w;
+  for (const char* w : {"authorisation", "analyse", "colour", "centre", "fibre", "dialler", "size", "seize"})
+    EXPECT_FALSE(IsAmericanSpelling(w)) << w;
+}
+
+TEST(ContentRulesWithoutDictionary, VariantKeys) {
+  EXPECT_EQ(VariantKey("access right"), VariantKey("access rights"));
+  EXPECT_EQ(VariantKey("card holder"), VariantKey("cardholder"));
+  EXPECT_EQ(VariantKey("data sheet"), VariantKey("Datasheet"));
+  EXPECT_EQ(VariantKey("non-conformity"), VariantKey("nonconformity"));
+  EXPECT_NE(VariantKey("battery (standby)"), VariantKey("battery (wireless device)"));
+  EXPECT_NE(VariantKey("reset"), VariantKey("reset (fire panel)"));
+  EXPECT_NE(VariantKey("gas"), VariantKey("gate"));
+}
+
+TEST(ContentRulesWithoutDictionary, InitialismsAsTheWordListWritesThem) {
+  for (const char* w : {"LED-verlichting", "status-LED", "GSM-module", "UV-straling", "cctv-camera", "usb-poort"})
+    EXPECT_NE(InitialismFault(w), "") << w;
+  for (const char* w : {"ledverlichting", "status-led", "gsm-module", "uv-straling", "CCTV-camera", "USB-poort",
+                        "PIR-detector", "pincode"})
+    EXPECT_EQ(InitialismFault(w), "") << w;
+}
+
+TEST(ContentRulesWithoutDictionary, WordsAndBrackets) {
+  EXPECT_EQ(Words("open/close reporting (Belgium)"),
+            (std::vector<std::string>{"open", "close", "reporting", "Belgium"}));
+  EXPECT_EQ(HyphenParts("hang-"), (std::vector<std::string>{"hang", ""}));
+  EXPECT_TRUE(HasBracket("detectiepoort (winkel)"));
+  EXPECT_FALSE(HasBracket("detectiepoort"));
+}
+
+}  // namespace
+}  // namespace gv::content

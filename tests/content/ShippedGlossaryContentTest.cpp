@@ -1,0 +1,131 @@
+// The shipped glossary's wording against the content rules. Each test lists
+// every offending line, so one run shows all the work.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "ContentRules.h"
+
+namespace gv::content {
+namespace {
+
+class ShippedGlossaryContent : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sPairs = ReadPairs(GV_EDITION_DIR "/glossary.tsv");
+    sDutchList = ReadWordList(GV_EDITION_DIR "/words-nl.txt");
+    sEnglishList = ReadWordList(GV_EDITION_DIR "/words-en.txt");
+    sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
+    sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
+  }
+  static void TearDownTestSuite() {
+    sDutch.reset();
+    sEnglish.reset();
+  }
+
+  // Initialisms the glossary lists as English terms of their own (SDK, ANPR).
+  static std::set<std::string> KnownInitialisms() {
+    std::set<std::string> known;
+    for (const TPair& p : sPairs)
+      if (Words(p.English).size() == 1 && IsInitialism(p.English)) known.insert(p.English);
+    return known;
+  }
+
+  static std::string Where(const TPair& p) {
+    return "line " + std::to_string(p.Line) + ": " + p.English + " | " + p.Dutch;
+  }
+
+  static inline std::vector<TPair> sPairs;
+  static inline TWordList sDutchList;
+  static inline TWordList sEnglishList;
+  static inline std::unique_ptr<TSpeller> sDutch;
+  static inline std::unique_ptr<TSpeller> sEnglish;
+};
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::ostringstream out;
+  for (const std::string& l : lines) out << "\n  " << l;
+  return out.str();
+}
+
+TEST_F(ShippedGlossaryContent, EveryDutchWordIsInTheDictionaryOrTheProjectList) {
+  const TDutchSpelling spelling(*sDutch, sDutchList, KnownInitialisms());
+  std::vector<std::string> faults;
+  for (const TPair& p : sPairs)
+    for (const std::string& w : Words(p.Dutch))
+      if (!spelling.Accepts(w, p.English)) faults.push_back(w + " in " + Where(p));
+  EXPECT_TRUE(faults.empty()) << faults.size() << " Dutch words:" << Join(faults);
+}
+
+TEST_F(ShippedGlossaryContent, EveryEnglishWordIsBritishAndInTheDictionaryOrTheProjectList) {
+  const TEnglishSpelling spelling(*sEnglish, sEnglishList);
+  std::vector<std::string> faults;
+  for (const TPair& p : sPairs)
+    for (const std::string& w : Words(p.English))
+      if (!spelling.Accepts(w) || IsAmericanSpelling(w)) faults.push_back(w + " in " + Where(p));
+  EXPECT_TRUE(faults.empty()) << faults.size() << " English words:" << Join(faults);
+}
+
+TEST_F(ShippedGlossaryContent, QualifiersOnlyOnTheEnglishSide) {
+  std::vector<std::string> faults;
+  for (const TPair& p : sPairs)
+    if (HasBracket(p.Dutch)) faults.push_back(Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+TEST_F(ShippedGlossaryContent, NoEnglishTermIsASpellingVariantOfAnother) {
+  std::map<std::string, std::set<std::string>> byKey;
+  for (const TPair& p : sPairs) byKey[VariantKey(p.English)].insert(p.English);
+  std::vector<std::string> faults;
+  for (const auto& [key, terms] : byKey) {
+    if (terms.size() < 2) continue;
+    std::string line;
+    for (const std::string& t : terms) line += (line.empty() ? "" : " / ") + t;
+    faults.push_back(line);
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+TEST_F(ShippedGlossaryContent, InitialismsAsTheDutchWordListWritesThem) {
+  std::vector<std::string> faults;
+  for (const TPair& p : sPairs)
+    for (const std::string& w : Words(p.Dutch))
+      if (const std::string f = InitialismFault(w); !f.empty()) faults.push_back(f + " in " + Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A listed word has its source, is one the dictionary lacks, and is still used.
+TEST_F(ShippedGlossaryContent, ProjectWordListsStayShortAndSourced) {
+  std::set<std::string> dutchUsed;
+  std::set<std::string> englishUsed;
+  for (const TPair& p : sPairs) {
+    for (const std::string& w : Words(p.Dutch)) {
+      dutchUsed.insert(w);
+      for (const std::string& part : HyphenParts(w)) dutchUsed.insert(part);
+    }
+    for (const std::string& w : Words(p.English)) {
+      englishUsed.insert(w);
+      for (const std::string& part : HyphenParts(w)) englishUsed.insert(part);
+    }
+  }
+  const struct {
+    const TWordList& List;
+    const TSpeller& Speller;
+    const std::set<std::string>& Used;
+    const char* Name;
+  } lists[] = {{sDutchList, *sDutch, dutchUsed, "words-nl.txt"}, {sEnglishList, *sEnglish, englishUsed, "words-en.txt"}};
+  std::vector<std::string> faults;
+  for (const auto& l : lists) {
+    for (const auto& [word, source] : l.List) {
+      if (source.empty()) faults.push_back(std::string(l.Name) + ": " + word + " has no source");
+      if (l.Speller.Good(word)) faults.push_back(std::string(l.Name) + ": " + word + " is in the dictionary");
+      if (!l.Used.count(word)) faults.push_back(std::string(l.Name) + ": " + word + " is used by no term");
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+}  // namespace
+}  // namespace gv::content
