@@ -1,5 +1,8 @@
 #pragma once
+#include <QAction>
 #include <QApplication>
+#include <QTest>
+#include <QTreeView>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,6 +10,7 @@
 
 #include "TestEditions.h"
 #include "ui/frmMain/TfMain.h"
+#include "ui/toolkit/ScopedHook.h"
 
 namespace gv::test {
 
@@ -15,10 +19,6 @@ namespace gv::test {
 class TWindowHarness {
  public:
   explicit TWindowHarness(const TEdition& edition, bool show = false) {
-    Application.MessageBoxHook = [this](const std::u16string& text, const std::u16string& title) {
-      Boxes.push_back(text);
-      BoxTitles.push_back(title);
-    };
     Application.SetTitle(edition.Settings.AppShortTitle);  // as the program does at start
     Window = std::make_unique<TfMain>(edition, Application);
     if (show) {
@@ -37,6 +37,22 @@ class TWindowHarness {
   void Search(const std::u16string& text) {
     Type(text);
     Window->btnSearch1->Click();
+  }
+
+  // The user's pointer over the results list, in the list's own coordinates.
+  void MoveOverList(int x, int y) { QTest::mouseMove(Window->lvResults->View()->viewport(), QPoint(x, y)); }
+  void ClickList(Qt::MouseButton button, int x, int y) {
+    QTest::mouseClick(Window->lvResults->View()->viewport(), button, {}, QPoint(x, y));
+  }
+  // The middle height of a row, in the list's coordinates.
+  int RowY(int row) const {
+    const QTreeView* view = Window->lvResults->View();
+    return view->visualRect(view->model()->index(row, 0)).center().y();
+  }
+  // The user's choice of a popup menu's item, through the menu's own action.
+  static void Choose(qtk::TQtPopupMenu& menu, int item) {
+    menu.Menu()->actions().at(item)->trigger();
+    menu.Close();
   }
 
   int Rows() const { return Window->lvResults->RowCount(); }
@@ -72,6 +88,11 @@ class TWindowHarness {
   std::vector<std::u16string> BoxTitles;
 
  private:
+  qtk::TScopedHook<decltype(qtk::TQtApplication::MessageBoxHook)> BoxHook{
+      Application.MessageBoxHook, [this](const std::u16string& text, const std::u16string& title) {
+        Boxes.push_back(text);
+        BoxTitles.push_back(title);
+      }};
   std::unique_ptr<TfMain> Window;
 };
 
