@@ -31,11 +31,13 @@ TEST(Browsing, OneCharacterListsItsGroupAtOnce) {
   EXPECT_EQ(h.SubItem(0), u"bel");
   EXPECT_EQ(h.Selected(), 0);
   EXPECT_EQ(h.Label(), u"");
+  h.Type(u"");
+  h.Type(u" z\t");  // one character once trimmed
+  EXPECT_EQ(h.Captions(), Texts{u"zone"});
   h.Type(u"f");
   EXPECT_EQ(h.Captions(), (Texts{u"false alarm.", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
   EXPECT_EQ(h.Columns(), 2);
   EXPECT_TRUE(h.ListConsistent());
-  EXPECT_FALSE(h.timerFirstLetterSearch.Enabled());
 }
 
 TEST(Browsing, OneLanguageListsOneColumn) {

@@ -68,7 +68,7 @@ class TWindowHarness {
   int Selected() const { return Window->lvResults->ItemIndex(); }
 
   // The list and its identifiers agree: every row's entry carries that
-  // row's text.
+  // row's text, and the elements after the last row are 0.
   bool ListConsistent() const {
     const TfMain& w = *Window;
     const bool order1 = w.rbDisplayOrder1->Checked();
@@ -80,6 +80,10 @@ class TWindowHarness {
         if (e.DEID == id && w.Store.DecryptThis(e.DELanguageA) == Caption(r)) found = true;
       if (!found) return false;
     }
+    const std::vector<std::int32_t>& ids = w.Search->ResultEntryIndexes;
+    if (ids.size() != static_cast<std::size_t>(w.Store.iNumbOfEntries)) return false;
+    for (std::size_t r = static_cast<std::size_t>(Rows()); r < ids.size(); ++r)
+      if (ids[r] != 0) return false;
     return true;
   }
 
