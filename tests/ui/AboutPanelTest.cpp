@@ -2,6 +2,8 @@
 // to close it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 
 #include "WindowHarness.h"
@@ -26,7 +28,11 @@ class AboutPanel : public ::testing::Test {
 TEST(AboutPanelStart, FirstActivationShowsTheShortPanelForTenSeconds) {
   TWindowHarness h(ShippedEdition());
   TfMain& W = h.W();
-  W.FormActivate();
+  auto activate = [&W] {
+    QEvent event(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(W.fMain->Widget(), &event);
+  };
+  activate();
   EXPECT_TRUE(W.pAbout->Visible());
   EXPECT_EQ(W.pAbout->Height(), 190);
   EXPECT_TRUE(W.timerAbout->Enabled());
@@ -42,7 +48,7 @@ TEST(AboutPanelStart, FirstActivationShowsTheShortPanelForTenSeconds) {
   EXPECT_EQ(W.pAbout->Left(), 95);
   EXPECT_TRUE(W.miAbout->Enabled());
   // Later activations do not open it again.
-  W.FormActivate();
+  activate();
   EXPECT_FALSE(W.pAbout->Visible());
 }
 
