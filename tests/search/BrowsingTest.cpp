@@ -20,6 +20,14 @@ TEST(Browsing, StartListsTheDefaultGroup) {
   EXPECT_TRUE(h.lvResults.RowSelect);
   EXPECT_TRUE(h.lvResults.SortingOff);
   EXPECT_TRUE(h.ListConsistent());
+  // Every listing resets the notes panel.
+  h.Host.NoteTexts.clear();
+  h.Type(u"b");
+  ASSERT_EQ(h.Host.NoteTexts.size(), 1u);
+  EXPECT_EQ(h.Host.NoteTexts[0], std::make_pair(std::u16string(), std::u16string()));
+  h.Search(u"alarm");
+  ASSERT_EQ(h.Host.NoteTexts.size(), 2u);
+  EXPECT_EQ(h.Host.NoteTexts[1], std::make_pair(std::u16string(), std::u16string()));
 }
 
 TEST(Browsing, OneCharacterListsItsGroupAtOnce) {
