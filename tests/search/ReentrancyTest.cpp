@@ -40,6 +40,7 @@ TEST(Reentrancy, SecondSearchDuringASearchIsIgnored) {
   };
   h.Search(u"alarm");
   h.Application.OnProcessMessages = nullptr;
+  EXPECT_GT(nested, 0);
   // The search under way read its text before the pause, and finishes alone.
   EXPECT_EQ(h.Label(), u"8 matches");
   EXPECT_EQ(h.Rows(), 8);
@@ -58,6 +59,7 @@ TEST(Reentrancy, BrowsingDuringASearchIsIgnored) {
   h.Type(u"alarm");
   h.S().btnSearch1Click();
   h.Application.OnProcessMessages = nullptr;
+  EXPECT_TRUE(once);
   EXPECT_EQ(h.Rows(), 8);
   EXPECT_EQ(h.Label(), u"8 matches");
   EXPECT_TRUE(h.ListConsistent());
@@ -102,6 +104,7 @@ TEST(Reentrancy, TicksDuringShowAllDataPauses) {
   };
   h.S().FirstLetterSearch(true);  // lists all entries, with two pauses
   h.Application.OnProcessMessages = nullptr;
+  EXPECT_EQ(ticks, 2);
   EXPECT_EQ(h.Rows(), h.Store.iNumbOfEntries);
   EXPECT_EQ(h.Caption(0), u"aa (test)");
   EXPECT_EQ(h.Columns(), 2);
@@ -117,6 +120,7 @@ TEST(Reentrancy, TickWhileTheTooManyMessageIsOpen) {
     EXPECT_TRUE(h.ListConsistent());
   };
   h.S().btnSearch1Click();
+  EXPECT_EQ(h.Application.Boxes.size(), 1u);
   EXPECT_FALSE(h.timerListViewSearch.Enabled());
   EXPECT_EQ(h.Rows(), 5);
   EXPECT_EQ(h.Label(), u"5 matches");

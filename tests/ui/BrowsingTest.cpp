@@ -89,6 +89,7 @@ TEST(Browsing, TickDuringAListingsPauseLeavesTheListConsistent) {
     });
     h.W().rbDisplayOrder1->Click();  // lists all entries again, with two pauses
   }
+  EXPECT_GT(ticks, 0);
   EXPECT_EQ(h.Rows(), h.W().Store.iNumbOfEntries);
   EXPECT_EQ(h.Columns(), 2);
   EXPECT_TRUE(h.ListConsistent());

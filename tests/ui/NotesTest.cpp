@@ -38,6 +38,8 @@ class OneLanguageNotes : public ::testing::Test {
   void Select(const std::u16string& caption) {
     for (int r = 0; r < H.Rows(); ++r)
       if (H.Caption(r) == caption) W.lvResults->SetItemIndex(r);
+    ASSERT_GE(H.Selected(), 0);
+    ASSERT_EQ(H.Caption(H.Selected()), caption);
   }
   // Selects the selected row again, as a click on another row and back does.
   void Reselect() {
