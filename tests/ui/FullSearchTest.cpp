@@ -84,12 +84,12 @@ TEST_F(FullSearch, OptionClicksEmptyTheCountLabel) {
 TEST_F(FullSearch, DroppedTextIsCutAndSearched) {
   std::u16string dropped = u"  fire alarm";
   dropped.resize(100, u'x');
-  W.EditSearch->OnDropText(dropped);
+  H.DropOnSearchBox(dropped);
   EXPECT_EQ(W.EditSearch->Text(), dropped.substr(0, 40));
   EXPECT_EQ(H.Label(), u"0 matches");
-  W.EditSearch->OnDropText(u"fire alarm");
+  H.DropOnSearchBox(u"fire alarm");
   EXPECT_EQ(H.Captions(), Texts{u"fire alarm"});
-  W.EditSearch->OnDropText(std::u16string(1 << 20, u'a'));  // a megabyte of text
+  H.DropOnSearchBox(std::u16string(1 << 20, u'a'));  // a megabyte of text
   EXPECT_EQ(W.EditSearch->Text().size(), 40u);
   EXPECT_TRUE(H.ListConsistent());
 }

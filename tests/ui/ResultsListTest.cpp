@@ -108,7 +108,7 @@ TEST_F(ResultsList, DraggedCellDroppedOnTheSearchBoxIsSearched) {
   qtk::TScopedHook detect(qtk::TQtDragSource::DragDetectHook, [](QWidget*, QPoint) { return true; });
   qtk::TScopedHook execute(W.DropTextSource1.ExecuteHook, [&](const std::u16string& text) {
     carried = text;
-    W.EditSearch->OnDropText(text);  // dropped on our own search box
+    H.DropOnSearchBox(text);  // dropped on our own search box
     return qtk::TDragResult::Dropped;
   });
   H.MoveOverList(10, H.RowY(1));

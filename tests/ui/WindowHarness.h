@@ -1,6 +1,8 @@
 #pragma once
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -53,6 +55,20 @@ class TWindowHarness {
   static void Choose(qtk::TQtPopupMenu& menu, int item) {
     menu.Menu()->actions().at(item)->trigger();
     menu.Close();
+  }
+
+  // Text dropped onto the search box by a drag from another program.
+  void DropOnSearchBox(const std::u16string& text) {
+    QMimeData data;
+    data.setText(QString::fromStdU16String(text));
+    QWidget* box = Window->EditSearch->Widget();
+    const QPoint at(10, 8);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &drop);
   }
 
   int Rows() const { return Window->lvResults->RowCount(); }
