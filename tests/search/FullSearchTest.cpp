@@ -290,6 +290,10 @@ TEST(FullSearchNotes, ProgressBarDuringANotesSearch) {
   EXPECT_TRUE(h.Host.ThemesOn);
   EXPECT_EQ(h.progressSearch.Background, (tk::TColor{211, 211, 211}));
   EXPECT_EQ(h.progressSearch.Bar, (tk::TColor{210, 105, 30}));
+  // A second search starts the bar from 0 again.
+  positions.clear();
+  h.Search(u"zone");
+  EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   // Without the notes box there is no bar.
   positions.clear();
   h.chkSearchInNotes.SetChecked(false);
