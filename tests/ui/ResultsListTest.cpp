@@ -75,8 +75,9 @@ TEST_F(ResultsList, CopyWithoutSelectionDoesNothing) {
 TEST(ResultsListOneLanguage, CopiesColumnOne) {
   TWindowHarness h(TestEditionOneLanguageNotes(), true);
   h.Type(u"d");
-  h.MoveOverList(400, h.RowY(0));
-  h.ClickList(Qt::RightButton, 400, h.RowY(0));
+  const int x = h.W().scrResults->x() - 1;  // as far right as the pointer reaches on the list
+  h.MoveOverList(x, h.RowY(0));
+  h.ClickList(Qt::RightButton, x, h.RowY(0));
   ASSERT_TRUE(h.W().menuResults->IsOpen());
   TWindowHarness::Choose(*h.W().menuResults, 0);
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
