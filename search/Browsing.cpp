@@ -52,17 +52,14 @@ void TResultsListing::FirstLetterSearch(bool blnAppStart) {
 
 void TResultsListing::ShowAllData() {
   if (Busy()) return;
-  const int width = C.lvResults->Width();
-  TLongWork work(*this);
-  ListAllEntries(width);
-  work.End();
-  EmptyCountLabel();
-  Host.SetEditBoxFocus();
+  ListAllEntries();
 }
 
-// Every entry of the current list, under the caller's long-work bracket; the
-// list keeps the width it had before the bracket.
-void TResultsListing::ListAllEntries(int width) {
+// Every entry of the current list, in a long-work bracket of its own; the
+// full search calls it inside its bracket when it finds nothing.
+void TResultsListing::ListAllEntries() {
+  const int width = C.lvResults->Width();
+  TLongWork work(*this);
   ListingReset();
   C.lvResults->SetWidth(width);
   const TCurrentLists lists = Lists();
@@ -70,7 +67,10 @@ void TResultsListing::ListAllEntries(int width) {
   for (const TDictionaryEntry& entry : *lists.Current) AddEntryRow(entry, *lists.Other);
   C.lvResults->EndUpdate();
   ListingFinish();
+  work.End();
   AllDataListed = true;
+  EmptyCountLabel();
+  Host.SetEditBoxFocus();
 }
 
 void TResultsListing::SearchListView(const std::u16string& FindText) {

@@ -57,7 +57,7 @@ void TResultsListing::FullSearch() {
   if (C.lvResults->RowCount() > 0)
     AllDataListed = false;
   else if (Settings.AllEntriesEdition())
-    ListAllWhenNothingFound(width, searchText);
+    ListAllWhenNothingFound(searchText);
   work.End();
   Host.SetEditBoxFocus();
 }
@@ -131,8 +131,8 @@ void TResultsListing::ShowMatchCount(std::int32_t count) {
 
 // An all-entries edition never shows an empty list: it lists everything and
 // says what was not found.
-void TResultsListing::ListAllWhenNothingFound(int width, const std::u16string& searchText) {
-  ListAllEntries(width);
+void TResultsListing::ListAllWhenNothingFound(const std::u16string& searchText) {
+  ListAllEntries();
   C.lblResultsCount->SetCaption(Messages.MsgNoMatches + u" \"" + searchText + u"\"");
 }
 

@@ -103,7 +103,7 @@ class TResultsListing final {
   void ListingFinish();  // AddColumns, then SelectFirstRow
   void AddColumns();
   void SelectFirstRow();
-  void ListAllEntries(int width);
+  void ListAllEntries();
   std::u16string Counterpart(const TDictionaryEntry& entry, const std::vector<TDictionaryEntry>& other) const;
   void AddEntryRow(const TDictionaryEntry& entry, const std::vector<TDictionaryEntry>& other);
   void AddRow(const std::u16string& caption, const std::u16string& counterpart, std::int32_t id);
@@ -117,7 +117,7 @@ class TResultsListing final {
   void StopProgress(const TSearchRun& run);
   std::int32_t WalkEntries(TSearchRun& run);
   void ShowMatchCount(std::int32_t count);
-  void ListAllWhenNothingFound(int width, const std::u16string& searchText);
+  void ListAllWhenNothingFound(const std::u16string& searchText);
 
   const TEditionSettings& Settings;
   const TGlossaryStore& Store;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "TestEditions.h"
@@ -108,6 +109,7 @@ TEST(TestEditionStores, EveryTestEditionKeepsTheRules) {
   const TCase cases[] = {{"cipher", TestEditionCipher()},
                          {"plain", TestEditionPlain()},
                          {"one language, notes", TestEditionOneLanguageNotes()},
+                         {"one language, compact", TestEditionOneLanguageCompact()},
                          {"bilingual notes compact", TestEditionBilingualNotesCompact()},
                          {"all entries", TestEditionAllEntries()},
                          {"two interfaces", TestEditionTwoInterfaces()}};
@@ -138,17 +140,17 @@ TEST(TestEditionStores, PlainAndEncipheredHoldTheSameGlossary) {
 
 TEST(TestEditionStores, NotesAreFoundByIdentifierFromEitherList) {
   TGlossaryStore store(TestEditionBilingualNotesCompact());
+  std::map<std::u16string, std::u16string> notes;  // term of list A -> note found through list B
   for (const TDictionaryEntry& a : store.DictionaryA) {
     const TDictionaryEntry& b = store.DictionaryB[static_cast<std::size_t>(a.LanguageB())];
-    const std::u16string term = store.DecryptThis(a.LanguageA());
-    const std::u16string note = store.DecryptThis(store.EntryNotes[static_cast<std::size_t>(b.ID())]);
-    if (term == u"bell") {
-      EXPECT_EQ(note, u"");
-    }
-    if (term == u"alarm") {
-      EXPECT_EQ(note, u"The alarm sounds.");
-    }
+    notes[store.DecryptThis(a.LanguageA())] = store.DecryptThis(store.EntryNotes[static_cast<std::size_t>(b.ID())]);
   }
+  ASSERT_EQ(notes.count(u"bell"), 1u);
+  ASSERT_EQ(notes.count(u"alarm"), 1u);
+  EXPECT_EQ(notes[u"bell"], u"");
+  EXPECT_EQ(notes[u"alarm"], u"The alarm sounds.");
+  EXPECT_EQ(notes[u"zone"], u"A part of the premises.");
+  EXPECT_EQ(notes[u"écran"], u"Écran means screen; ecran without accents.");
 }
 
 TEST(TestEditionStores, PlainNotesKeepTheirLineBreaks) {

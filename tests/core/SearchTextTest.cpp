@@ -48,6 +48,12 @@ TEST(SearchText, CaseAndAccents) {
   EXPECT_TRUE(Matches(u"É", u"E", u"", {false, true, true}));
   EXPECT_FALSE(Matches(u"É", u"é", u"", {false, true, true}));
   EXPECT_FALSE(Matches(u"É", u"e", u"", {false, true, true}));
+  // Capitals that folding leaves alone are lower-cased first, then folded.
+  EXPECT_EQ(PrepareNeedle(u"GEÏNTEGREERD", {false, false, true}), u"geintegreerd");
+  for (const char16_t* t : {u"geïntegreerd systeem", u"geintegreerd", u"GEÏNTEGREERD"})
+    EXPECT_TRUE(Matches(u"GEÏNTEGREERD", t, u"", {false, false, true}));
+  EXPECT_TRUE(Matches(u"COÖRDINATIE", u"coördinatie", u"", {false, false, true}));
+  EXPECT_FALSE(Matches(u"GEÏNTEGREERD", u"geïntegreerd", u"", {false, true, true}));
   // Across the two languages only where the text holds two spaces.
   EXPECT_TRUE(Matches(u"alarm  brand", u"fire alarm", u"brandalarm", {}));
   EXPECT_FALSE(Matches(u"alarm brand", u"fire alarm", u"brandalarm", {}));

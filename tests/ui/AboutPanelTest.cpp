@@ -2,8 +2,13 @@
 // to close it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
 #include "WindowHarness.h"
 #include "ui/toolkit/QtShell.h"
+#include "ui/toolkit/ScopedHook.h"
 
 namespace gv::test {
 namespace {
@@ -17,14 +22,17 @@ class AboutPanel : public ::testing::Test {
   }
   TWindowHarness H{ShippedEdition(), true};
   TfMain& W = H.W();
-  int ExpectedTop(int height) const { return (W.fMain->OuterHeight() - height) / 2 - W.fMain->CaptionHeight(); }
+  static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2)); }
 };
 
 TEST(AboutPanelStart, FirstActivationShowsTheShortPanelForTenSeconds) {
   TWindowHarness h(ShippedEdition());
   TfMain& W = h.W();
-  auto ExpectedTop = [&W](int height) { return (W.fMain->OuterHeight() - height) / 2 - W.fMain->CaptionHeight(); };
-  W.FormActivate();
+  auto activate = [&W] {
+    QEvent event(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(W.fMain->Widget(), &event);
+  };
+  activate();
   EXPECT_TRUE(W.pAbout->Visible());
   EXPECT_EQ(W.pAbout->Height(), 190);
   EXPECT_TRUE(W.timerAbout->Enabled());
@@ -36,21 +44,22 @@ TEST(AboutPanelStart, FirstActivationShowsTheShortPanelForTenSeconds) {
   EXPECT_FALSE(W.pAbout->Visible());
   EXPECT_FALSE(W.timerAbout->Enabled());
   EXPECT_EQ(W.pAbout->Height(), 308);
-  EXPECT_EQ(W.pAbout->Top(), ExpectedTop(308));
+  EXPECT_EQ(W.pAbout->Top(), 41);  // centred again for the full height
+  EXPECT_EQ(W.pAbout->Left(), 95);
   EXPECT_TRUE(W.miAbout->Enabled());
   // Later activations do not open it again.
-  W.FormActivate();
+  activate();
   EXPECT_FALSE(W.pAbout->Visible());
 }
 
 TEST_F(AboutPanel, EarlyCloseStopsTheTimer) {
   W.LoadAboutPanel();
   W.timerAbout->SetEnabled(true);
-  W.lblAboutDesc->OnClick();
+  Click(W.lblAboutDesc->Widget());
   EXPECT_FALSE(W.pAbout->Visible());
   EXPECT_FALSE(W.timerAbout->Enabled());
   EXPECT_TRUE(W.EditSearch->Focused());
-  W.miAbout->OnClick();  // on demand: full height, no timer
+  W.miAbout->Action()->trigger();  // on demand: full height, no timer
   EXPECT_TRUE(W.pAbout->Visible());
   EXPECT_EQ(W.pAbout->Height(), 308);
   EXPECT_FALSE(W.timerAbout->Enabled());
@@ -58,40 +67,47 @@ TEST_F(AboutPanel, EarlyCloseStopsTheTimer) {
 
 TEST_F(AboutPanel, EveryClosingClick) {
   std::vector<std::function<void()>> closers = {
-      [&] { W.pAbout->OnClick(); },        [&] { W.lblAboutTitle->OnClick(); },
-      [&] { W.lblAboutDesc->OnClick(); },  [&] { W.lblAboutDevBy->OnClick(); },
-      [&] { W.lblAboutAppID->OnClick(); }, [&] { W.Image1->OnClick(); },
-      [&] { W.FormClick(); },              [&] { W.reNotesEnter(); },
-      [&] { W.timerAbout->Tick(); },       [&] { W.imgInfoClick(); }};
-  for (auto& close : closers) {
-    W.imgInfoClick();
-    ASSERT_TRUE(W.pAbout->Visible());
-    close();
-    EXPECT_FALSE(W.pAbout->Visible());
+      [&] { Click(W.pAbout->Widget()); },        [&] { Click(W.lblAboutTitle->Widget()); },
+      [&] { Click(W.lblAboutDesc->Widget()); },  [&] { Click(W.lblAboutDevBy->Widget()); },
+      [&] { Click(W.lblAboutAppID->Widget()); }, [&] { Click(W.Image1->Widget()); },
+      [&] { Click(W.fMain->Client()); },         [&] { W.reNotes->OnEnter(); },
+      [&] { W.timerAbout->Tick(); }};
+  for (std::size_t k = 0; k < closers.size(); ++k) {
+    Click(W.imgInfo->Widget());
+    ASSERT_TRUE(W.pAbout->Visible()) << k;
+    closers[k]();
+    EXPECT_FALSE(W.pAbout->Visible()) << k;
   }
+  // Clicks that keep it open: the information picture is disabled while the
+  // panel shows, the memo has no handler, and a right click is no click.
+  Click(W.imgInfo->Widget());
+  ASSERT_TRUE(W.pAbout->Visible());
+  Click(W.imgInfo->Widget());
+  Click(W.memAboutExtraInfo->Widget()->viewport());
+  QTest::mouseClick(W.pAbout->Widget(), Qt::RightButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(W.pAbout->Visible());
 }
 
 TEST_F(AboutPanel, LogoOpensTheMakersAddressAndStaysOpen) {
   std::vector<std::u16string> opened;
-  qtk::TQtShell::OpenHook = [&](const std::u16string& url) {
+  qtk::TScopedHook hook(qtk::TQtShell::OpenHook, [&](const std::u16string& url) {
     opened.push_back(url);
     return false;  // the desktop could not open it: nothing is reported
-  };
-  W.imgInfoClick();
-  W.Image2->OnClick();
-  qtk::TQtShell::OpenHook = nullptr;
+  });
+  Click(W.imgInfo->Widget());
+  Click(W.Image2->Widget());
   EXPECT_EQ(opened, std::vector<std::u16string>{W.Settings.MakerWebAddress});
   EXPECT_TRUE(W.pAbout->Visible());
   EXPECT_TRUE(H.Boxes.empty());
 }
 
 TEST_F(AboutPanel, HandCursorOverTheLogo) {
-  W.imgInfoClick();
-  W.Image2->OnMouseMove(3, 3);
+  Click(W.imgInfo->Widget());
+  QTest::mouseMove(W.Image2->Widget(), QPoint(3, 3));
   EXPECT_EQ(H.Application.Cursor(), tk::TCursor::Hand);
-  W.pAbout->OnMouseMove(3, 3);
+  QTest::mouseMove(W.pAbout->Widget(), QPoint(3, 3));
   EXPECT_EQ(H.Application.Cursor(), tk::TCursor::Default);
-  W.Image2->OnMouseMove(3, 3);
+  QTest::mouseMove(W.Image2->Widget(), QPoint(4, 4));
   W.CloseAboutPanel();
   EXPECT_EQ(H.Application.Cursor(), tk::TCursor::Default);
 }

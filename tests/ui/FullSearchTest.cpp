@@ -1,4 +1,6 @@
-// The full search with its options, messages and count label.
+// The full search through the real widgets: the button, the option boxes,
+// the drop, the message box and the progress bar. The matching rules and the
+// limits are tested over fake controls in the search tests.
 #include <gtest/gtest.h>
 
 #include "WindowHarness.h"
@@ -33,58 +35,6 @@ TEST_F(FullSearch, TooShortTextShowsTheMessageAndChangesNothing) {
   H.Search(u" bel ");
   EXPECT_TRUE(H.Boxes.empty());
   EXPECT_EQ(H.Label(), u"1 match");
-}
-
-TEST_F(FullSearch, MatchingRules) {
-  struct TCase {
-    const char16_t* Text;
-    bool WholeWords, CaseSensitive, IgnoreAccents;
-    Texts Expected;
-  };
-  const TCase cases[] = {
-      {u"alarm", false, false, false,
-       {u"alarm, fire", u"detector (alarm)", u"false alarm.", u"fire alarm", u"fire-alarm panel", u"fire_alarm code",
-        u"firealarm", u"hold-up alarm"}},
-      {u"alarm", true, false, false,
-       {u"alarm, fire", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"hold-up alarm"}},
-      {u"fire-alarm", true, false, false, {}},
-      {u"alarm,", true, false, false, {}},
-      {u"CCTV", false, true, false, {u"CCTV camera"}},
-      {u"CCTV", false, false, false, {u"CCTV camera", u"cctv monitor"}},
-      {u"École", false, false, true, {u"École lock"}},
-      {u"ecole", false, false, true, {u"École lock"}},
-      {u"ecole", false, false, false, {}},
-      {u"École", false, true, true, {u"École lock"}},
-      {u"écol", false, true, true, {}},
-      {u"écr", false, true, true, {u"écran"}},
-      {u"coordinat", false, false, true, {u"coördination"}},
-      {u"aether", false, false, true, {u"æther link"}},
-      {u"zone", false, false, false, {u"zone"}},  // both languages match: one row
-      {u"alarm  brand", false, false, false, {u"fire alarm", u"firealarm"}},
-      {u"alarm brand", false, false, false, {}},
-  };
-  for (const TCase& c : cases) {
-    SetOptions(c.WholeWords, c.CaseSensitive, c.IgnoreAccents);
-    H.Search(c.Text);
-    EXPECT_EQ(H.Captions(), c.Expected) << std::string(c.Text, c.Text + std::char_traits<char16_t>::length(c.Text));
-    EXPECT_EQ(H.Columns(), 2);
-    EXPECT_TRUE(H.ListConsistent());
-  }
-}
-
-TEST_F(FullSearch, CountLabelAndSelection) {
-  SetOptions(false, false, false);
-  H.Search(u"alarm");
-  EXPECT_EQ(H.Label(), u"8 matches");
-  EXPECT_EQ(H.Selected(), 0);
-  EXPECT_FALSE(H.S().AllDataListed);
-  H.Search(u"vault");
-  EXPECT_EQ(H.Label(), u"1 match");
-  H.Search(u"xyzzy");
-  EXPECT_EQ(H.Label(), u"0 matches");
-  EXPECT_EQ(H.Rows(), 0);
-  EXPECT_EQ(H.Columns(), 2);
-  EXPECT_EQ(H.Selected(), -1);
 }
 
 TEST_F(FullSearch, LanguageChoiceAndDisplayOrder) {
@@ -134,49 +84,31 @@ TEST_F(FullSearch, OptionClicksEmptyTheCountLabel) {
 TEST_F(FullSearch, DroppedTextIsCutAndSearched) {
   std::u16string dropped = u"  fire alarm";
   dropped.resize(100, u'x');
-  W.EditSearch->OnDropText(dropped);
+  H.DropOnSearchBox(dropped);
   EXPECT_EQ(W.EditSearch->Text(), dropped.substr(0, 40));
   EXPECT_EQ(H.Label(), u"0 matches");
-  W.EditSearch->OnDropText(u"fire alarm");
+  H.DropOnSearchBox(u"fire alarm");
   EXPECT_EQ(H.Captions(), Texts{u"fire alarm"});
-  W.EditSearch->OnDropText(std::u16string(1 << 20, u'a'));  // a megabyte of text
+  H.DropOnSearchBox(std::u16string(1 << 20, u'a'));  // a megabyte of text
   EXPECT_EQ(W.EditSearch->Text().size(), 40u);
   EXPECT_TRUE(H.ListConsistent());
 }
 
-TEST(FullSearchLimits, MaxResultsStopsTheWalk) {
-  TWindowHarness h(TestEditionAllEntries());
-  h.Search(u"alarm");
-  ASSERT_EQ(h.Boxes.size(), 1u);
-  EXPECT_EQ(h.Boxes[0], u"Too many matches. Only displaying the first 5. ");
-  EXPECT_EQ(h.Rows(), 5);
-  EXPECT_EQ(h.Label(), u"5 matches");
-  EXPECT_TRUE(h.ListConsistent());
-}
-
-TEST(FullSearchLimits, NoMatchInAnAllEntriesEditionListsEverything) {
-  TWindowHarness h(TestEditionAllEntries());
-  h.Search(u"  xyzzy ");
-  EXPECT_EQ(h.Rows(), h.W().Store.iNumbOfEntries);
-  EXPECT_EQ(h.Label(), u"No matches for \"xyzzy\"");
-  EXPECT_TRUE(h.S().AllDataListed);
-  EXPECT_TRUE(h.ListConsistent());
-}
-
-TEST(FullSearchLimits, ProgressAndTicksDuringTheWalk) {
+TEST(FullSearchProgress, ProgressAndTicksDuringTheWalk) {
   TWindowHarness h(TestEditionOneLanguageNotes());
   TfMain& w = h.W();
   w.chkSearchInNotes->Click();
   h.Type(u"ala");  // starts the jump timer
   bool progressSeen = false;
-  h.Application.ProcessMessagesHook = [&] {
-    if (w.progressSearch->Visible()) progressSeen = true;
-    w.timerListViewSearch->Tick();
-    w.timerFirstLetterSearch->Tick();
-    EXPECT_TRUE(h.ListConsistent());
-  };
-  w.btnSearch1->Click();
-  h.Application.ProcessMessagesHook = nullptr;
+  {
+    qtk::TScopedHook hook(h.Application.ProcessMessagesHook, [&] {
+      if (w.progressSearch->Visible()) progressSeen = true;
+      w.timerListViewSearch->Tick();
+      w.timerFirstLetterSearch->Tick();
+      EXPECT_TRUE(h.ListConsistent());
+    });
+    w.btnSearch1->Click();
+  }
   EXPECT_TRUE(progressSeen);
   EXPECT_FALSE(w.progressSearch->Visible());
   EXPECT_GT(w.progressSearch->Position(), 0);

@@ -42,13 +42,14 @@ TEST_F(InterfaceLanguage, SwitchToBAndBack) {
   // Language 2's box now stands first.
   EXPECT_EQ(W.chkSearchInLang2->Top(), lang1Top);
   EXPECT_EQ(W.chkSearchInLang1->Top(), lang2Top);
-  // Search bar under B: N1 62, N2 42, S 61 in a list 500 wide; language 2's order button first.
-  EXPECT_EQ(W.EditSearch->Width(), 500 - (2 * (62 + 42) + 61 + 34));
-  EXPECT_EQ(W.btnSearch1->Left(), W.EditSearch->Width() + 6);
-  EXPECT_EQ(W.rbDisplayOrder2->Left(), W.btnSearch1->Left() + 61 + 4);
-  EXPECT_EQ(W.rbDisplayOrder2->Width(), 62 + 42 + 10);
-  EXPECT_EQ(W.rbDisplayOrder1->Left(), W.rbDisplayOrder2->Left() + W.rbDisplayOrder2->Width());
-  EXPECT_EQ(W.rbDisplayOrder1->Left() + W.rbDisplayOrder1->Width(), 500 - 4);
+  // Search bar under B (names 62 and 42 wide, button 61, list 500): language 2's order button first.
+  EXPECT_EQ(W.EditSearch->Width(), 197);
+  EXPECT_EQ(W.btnSearch1->Left(), 203);
+  EXPECT_EQ(W.btnSearch1->Width(), 61);
+  EXPECT_EQ(W.rbDisplayOrder2->Left(), 268);
+  EXPECT_EQ(W.rbDisplayOrder2->Width(), 114);
+  EXPECT_EQ(W.rbDisplayOrder1->Left(), 382);
+  EXPECT_EQ(W.rbDisplayOrder1->Width(), 114);
 
   W.rbIntLang1->Click();
   EXPECT_EQ(W.chkSearchInLang1->Top(), lang1Top);

@@ -1,6 +1,14 @@
 // The notes panel in editions with notes, one-language and bilingual.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
 #include "WindowHarness.h"
 #include "edition/TextHelpers.h"
 #include "ui/toolkit/QtClipboard.h"
@@ -10,6 +18,19 @@ namespace {
 
 constexpr tk::TColor kDarkRed{139, 0, 0};
 
+// The font the character at position is drawn with, as laid out on screen.
+QRawFont DrawnFontAt(QTextEdit* edit, int position) {
+  QTextDocument* document = edit->document();
+  document->documentLayout()->documentSize();  // lays the text out
+  const QTextBlock block = document->findBlock(position);
+  const QList<QGlyphRun> runs = block.layout()->glyphRuns(position - block.position(), 1);
+  return runs.isEmpty() ? QRawFont() : runs.first().rawFont();
+}
+
+void RightClick(qtk::TQtRichEdit& edit) {
+  QTest::mouseClick(edit.View()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+}
+
 class OneLanguageNotes : public ::testing::Test {
  protected:
   TWindowHarness H{TestEditionOneLanguageNotes(), true};
@@ -17,6 +38,14 @@ class OneLanguageNotes : public ::testing::Test {
   void Select(const std::u16string& caption) {
     for (int r = 0; r < H.Rows(); ++r)
       if (H.Caption(r) == caption) W.lvResults->SetItemIndex(r);
+    ASSERT_GE(H.Selected(), 0);
+    ASSERT_EQ(H.Caption(H.Selected()), caption);
+  }
+  // Selects the selected row again, as a click on another row and back does.
+  void Reselect() {
+    const int row = H.Selected();
+    W.lvResults->SetItemIndex(-1);
+    W.lvResults->SetItemIndex(row);
   }
   // The text as the rich edit counts positions: a line break is one.
   std::u16string Positions() const { return ReplaceAll(W.reNotes->Text(), u"\r\n", u"\n"); }
@@ -33,12 +62,22 @@ TEST_F(OneLanguageNotes, SelectedRowShowsItsNoteUnderAHeading) {
   ASSERT_EQ(H.Caption(0), u"fire alarm");
   EXPECT_EQ(W.reNotes->Text(), u"fire alarm\r\n\r\nA signal that warns of a fire.\r\nSee also: alarm.");
   const auto heading = W.reNotes->FormatAt(0);
-  EXPECT_TRUE(heading.Bold);
   EXPECT_FALSE(heading.Underline);
   EXPECT_EQ(heading.Color, kDarkRed);
   EXPECT_EQ(heading.PointSize, 11);
-  EXPECT_FALSE(W.reNotes->FormatAt(12).Bold);
+  EXPECT_NE(W.reNotes->FormatAt(12).Color, kDarkRed);
   EXPECT_EQ(W.reNotes->SelLength(), 0);
+  // What is drawn: the heading's glyphs in a bold face, larger than the
+  // body's regular ones; the heading ends at its last character.
+  const QRawFont headingFont = DrawnFontAt(W.reNotes->View(), 0);
+  const QRawFont lastFont = DrawnFontAt(W.reNotes->View(), 9);
+  const QRawFont bodyFont = DrawnFontAt(W.reNotes->View(), 12);
+  ASSERT_TRUE(headingFont.isValid());
+  ASSERT_TRUE(bodyFont.isValid());
+  EXPECT_GE(headingFont.weight(), QFont::Bold);
+  EXPECT_GE(lastFont.weight(), QFont::Bold);
+  EXPECT_LT(bodyFont.weight(), QFont::DemiBold);
+  EXPECT_GT(headingFont.pixelSize(), bodyFont.pixelSize());
 }
 
 TEST_F(OneLanguageNotes, HeadingSizeFollowsItsLength) {
@@ -87,7 +126,7 @@ TEST_F(OneLanguageNotes, SearchWordsAreMarkedOutsideTheHeading) {
   EXPECT_EQ(W.reNotes->FormatAt(static_cast<int>(text.find(u"alarms"))).Color, kDarkRed);
   // Whole words: "alarms" and "alarmalarm" stay unmarked.
   W.chkWholeWordsOnly->SetChecked(true);
-  W.GetNotes();
+  Reselect();
   EXPECT_EQ(Underlined().size(), 10u);
 }
 
@@ -95,11 +134,11 @@ TEST_F(OneLanguageNotes, ShortWordsAndUncheckedBoxMarkNothing) {
   H.Type(u"al");
   Select(u"alarm");
   W.chkSearchInNotes->SetChecked(true);
-  W.GetNotes();
+  Reselect();
   EXPECT_TRUE(Underlined().empty());
   H.Type(u"alarm");
   W.chkSearchInNotes->SetChecked(false);
-  W.GetNotes();
+  Reselect();
   EXPECT_TRUE(Underlined().empty());
 }
 
@@ -109,7 +148,7 @@ TEST_F(OneLanguageNotes, AccentBlindMarksLandOnTheRightCharacters) {
   H.Type(u"ac");
   Select(u"access control");
   H.Type(u"ecran");  // "... Écran, ecran and ÉCRAN; æther and aether."
-  W.GetNotes();
+  Reselect();
   const std::u16string text = Positions();
   const int first = static_cast<int>(text.find(u"Écran"));
   const int second = static_cast<int>(text.find(u"ecran"));
@@ -119,7 +158,7 @@ TEST_F(OneLanguageNotes, AccentBlindMarksLandOnTheRightCharacters) {
     for (int k = 0; k < 5; ++k) expected.push_back(start + k);
   EXPECT_EQ(Underlined(), expected);
   H.Type(u"aether");  // after an æ, which folds to two letters
-  W.GetNotes();
+  Reselect();
   const int ae = static_cast<int>(text.find(u"æther"));
   const int plain = static_cast<int>(text.find(u"aether"));
   std::vector<int> both;
@@ -132,23 +171,30 @@ TEST_F(OneLanguageNotes, NotesMenu) {
   H.Type(u"f");
   W.reNotes->SetSelStart(0);
   W.reNotes->SetSelLength(0);
-  W.reNotesMouseDown(tk::TMouseButton::Right, 5, 5);
-  EXPECT_TRUE(W.menuNotes->IsOpen());
+  qtk::TQtClipboard::SetText(u"before");
+  RightClick(*W.reNotes);
+  ASSERT_TRUE(W.menuNotes->IsOpen());
   EXPECT_FALSE(W.miNotesCopy->Enabled());
-  W.menuNotes->Close();
-  W.miSelectAllClick();
-  W.reNotesMouseDown(tk::TMouseButton::Right, 5, 5);
+  TWindowHarness::Choose(*W.menuNotes, 1);  // "Copy" with nothing selected does nothing
+  EXPECT_EQ(qtk::TQtClipboard::Text(), u"before");
+  RightClick(*W.reNotes);
+  TWindowHarness::Choose(*W.menuNotes, 0);  // "Select all"
+  EXPECT_EQ(W.reNotes->SelLength(), W.reNotes->TextLength());
+  RightClick(*W.reNotes);
+  ASSERT_TRUE(W.menuNotes->IsOpen());
   EXPECT_TRUE(W.miNotesCopy->Enabled());
-  W.menuNotes->Close();
-  W.miNotesCopyClick();
+  TWindowHarness::Choose(*W.menuNotes, 1);
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"fire alarm\r\n\r\nA signal that warns of a fire.\r\nSee also: alarm.");
+  // A left click opens no menu.
+  QTest::mouseClick(W.reNotes->View()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(W.menuNotes->IsOpen());
 }
 
 TEST(NotesMenuEmpty, RightClickOnEmptyNotesOpensNoMenu) {
   TWindowHarness h(TestEditionOneLanguageNotes(), true);
   h.Search(u"bell");  // the search empties the notes text, and "bell" has no note
   ASSERT_EQ(h.W().reNotes->Text(), u"");
-  h.W().reNotesMouseDown(tk::TMouseButton::Right, 5, 5);
+  RightClick(*h.W().reNotes);
   EXPECT_FALSE(h.W().menuNotes->IsOpen());
 }
 

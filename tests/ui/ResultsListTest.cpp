@@ -27,12 +27,19 @@ TEST(RemoveBracketed, CutsBeforeTheFirstBracket) {
 
 class ResultsList : public ::testing::Test {
  protected:
-  TWindowHarness H{TestEditionPlain()};
+  TWindowHarness H{TestEditionPlain(), true};
   TfMain& W = H.W();
   void SelectRowWithCaption(const std::u16string& caption) {
     for (int r = 0; r < H.Rows(); ++r)
       if (H.Caption(r) == caption) W.lvResults->SetItemIndex(r);
     ASSERT_EQ(H.Caption(H.Selected()), caption);
+  }
+  // A right click at x on the row, then "Copy" from the menu it opened.
+  void CopyThroughTheMenu(int row, int x) {
+    H.MoveOverList(x, H.RowY(row));
+    H.ClickList(Qt::RightButton, x, H.RowY(row));
+    ASSERT_TRUE(W.menuResults->IsOpen());
+    TWindowHarness::Choose(*W.menuResults, 0);
   }
 };
 
@@ -40,64 +47,73 @@ TEST_F(ResultsList, CopyTakesTheCellUnderThePointer) {
   H.Type(u"d");
   SelectRowWithCaption(u"detector (alarm)");
   qtk::TQtClipboard::SetText(u"before");
-  W.miResultsCopyClick();  // the pointer has not moved over the list yet: column 1
+  TWindowHarness::Choose(*W.menuResults, 0);  // the pointer has not been over the list yet: column 1
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
-  W.lvResultsMouseMove(W.Search->ColumnWidth1 + 1, 3);
-  W.miResultsCopyClick();
+  CopyThroughTheMenu(0, W.Search->ColumnWidth1 + 1);
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"melder ");
-  W.lvResultsMouseMove(W.Search->ColumnWidth1, 3);
-  W.miResultsCopyClick();
+  CopyThroughTheMenu(0, W.Search->ColumnWidth1);
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
+}
+
+TEST_F(ResultsList, RightClickSelectsTheRowUnderThePointerFirst) {
+  H.Type(u"f");
+  ASSERT_EQ(H.Selected(), 0);
+  CopyThroughTheMenu(3, 10);
+  EXPECT_EQ(H.Caption(H.Selected()), u"fire_alarm code");
+  EXPECT_EQ(qtk::TQtClipboard::Text(), u"fire_alarm code");
 }
 
 TEST_F(ResultsList, CopyWithoutSelectionDoesNothing) {
   H.Type(u"q");  // empty list
   qtk::TQtClipboard::SetText(u"kept");
-  W.miResultsCopyClick();
+  TWindowHarness::Choose(*W.menuResults, 0);
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"kept");
-  W.lvResultsMouseDown(tk::TMouseButton::Right, 5, 5);
+  H.ClickList(Qt::RightButton, 5, 5);
   EXPECT_FALSE(W.menuResults->IsOpen());
 }
 
-TEST_F(ResultsList, OneLanguageCopiesColumnOne) {
-  TWindowHarness h(TestEditionOneLanguageNotes());
+TEST(ResultsListOneLanguage, CopiesColumnOne) {
+  TWindowHarness h(TestEditionOneLanguageNotes(), true);
   h.Type(u"d");
-  h.W().lvResultsMouseMove(400, 3);
-  h.W().miResultsCopyClick();
+  const int x = h.W().scrResults->x() - 1;  // as far right as the pointer reaches on the list
+  h.MoveOverList(x, h.RowY(0));
+  h.ClickList(Qt::RightButton, x, h.RowY(0));
+  ASSERT_TRUE(h.W().menuResults->IsOpen());
+  TWindowHarness::Choose(*h.W().menuResults, 0);
   EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
 }
 
 TEST_F(ResultsList, DragOffersTheCellWithoutItsTailAndClearsAfterwards) {
   H.Type(u"d");
   std::vector<std::u16string> dragged;
-  qtk::TQtDragSource::DragDetectHook = [](QWidget*, QPoint) { return true; };
-  W.DropTextSource1.ExecuteHook = [&](const std::u16string& text) {
+  qtk::TScopedHook execute(W.DropTextSource1.ExecuteHook, [&](const std::u16string& text) {
     dragged.push_back(text);
     return qtk::TDragResult::Cancelled;
-  };
-  W.lvResultsMouseMove(300, 3);
-  W.lvResultsMouseDown(tk::TMouseButton::Left, 300, 3);
+  });
+  {
+    qtk::TScopedHook detect(qtk::TQtDragSource::DragDetectHook, [](QWidget*, QPoint) { return true; });
+    H.MoveOverList(300, H.RowY(0));
+    H.ClickList(Qt::LeftButton, 300, H.RowY(0));
+  }
   EXPECT_EQ(dragged, Texts{u"melder "});
   EXPECT_EQ(W.DropTextSource1.Text(), u"");
   // No drag without the pointer leaving the drag rectangle.
-  qtk::TQtDragSource::DragDetectHook = [](QWidget*, QPoint) { return false; };
-  W.lvResultsMouseDown(tk::TMouseButton::Left, 300, 3);
+  qtk::TScopedHook detect(qtk::TQtDragSource::DragDetectHook, [](QWidget*, QPoint) { return false; });
+  H.ClickList(Qt::LeftButton, 300, H.RowY(0));
   EXPECT_EQ(dragged.size(), 1u);
-  qtk::TQtDragSource::DragDetectHook = nullptr;
 }
 
 TEST_F(ResultsList, DraggedCellDroppedOnTheSearchBoxIsSearched) {
   H.Type(u"f");
-  SelectRowWithCaption(u"fire alarm");
   std::u16string carried;
-  qtk::TQtDragSource::DragDetectHook = [](QWidget*, QPoint) { return true; };
-  W.DropTextSource1.ExecuteHook = [&](const std::u16string& text) {
+  qtk::TScopedHook detect(qtk::TQtDragSource::DragDetectHook, [](QWidget*, QPoint) { return true; });
+  qtk::TScopedHook execute(W.DropTextSource1.ExecuteHook, [&](const std::u16string& text) {
     carried = text;
-    W.EditSearch->OnDropText(text);  // dropped on our own search box
+    H.DropOnSearchBox(text);  // dropped on our own search box
     return qtk::TDragResult::Dropped;
-  };
-  W.lvResultsMouseDown(tk::TMouseButton::Left, 10, 3);
-  qtk::TQtDragSource::DragDetectHook = nullptr;
+  });
+  H.MoveOverList(10, H.RowY(1));
+  H.ClickList(Qt::LeftButton, 10, H.RowY(1));  // the press selects the row it drags
   EXPECT_EQ(carried, u"fire alarm");
   EXPECT_EQ(W.EditSearch->Text(), u"fire alarm");
   EXPECT_EQ(H.Label(), u"1 match");

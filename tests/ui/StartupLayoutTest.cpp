@@ -54,9 +54,86 @@ TEST(StartupLayout, ShippedEdition) {
   // The about panel waits, centred, for the first activation.
   EXPECT_FALSE(w.pAbout->Visible());
   EXPECT_EQ(w.pAbout->Height(), 190);
-  EXPECT_EQ(w.pAbout->Left(), (w.fMain->OuterWidth() - 328) / 2);
-  EXPECT_EQ(w.pAbout->Top(), (w.fMain->OuterHeight() - 190) / 2 - w.fMain->CaptionHeight());
+  EXPECT_EQ(w.pAbout->Left(), 95);
+  EXPECT_EQ(w.pAbout->Top(), 100);
   EXPECT_EQ(w.lblAboutAppID->Caption(), w.Settings.EditionKindA + u", Dravo007, Ver 2.0.07a");
+}
+
+// The geometry rows for each kind of edition: languages, compact options, notes.
+struct TGeometryCase {
+  const char* Name;
+  const TEdition& (*Edition)();
+  int CompactOverride;  // -1: as the edition says
+  int ListWidth, ColumnWidth1, ColumnWidth2, ScrollBarLeft, ClientWidth, Columns;
+};
+
+const TEdition& BilingualNotesNotCompact() {
+  static const TEdition e = [] {
+    TEdition copy = TestEditionBilingualNotesCompact();
+    copy.Settings.CompactOptions = 0;
+    return copy;
+  }();
+  return e;
+}
+
+const TEdition& OneLanguageNotCompact() {
+  static const TEdition e = [] {
+    TEdition copy = TestEditionOneLanguageCompact();
+    copy.Settings.CompactOptions = 0;
+    return copy;
+  }();
+  return e;
+}
+
+class StartupGeometry : public ::testing::TestWithParam<TGeometryCase> {};
+
+TEST_P(StartupGeometry, ListColumnsScrollBarAndWidth) {
+  const TGeometryCase& c = GetParam();
+  TWindowHarness h(c.Edition());
+  TfMain& w = h.W();
+  EXPECT_EQ(w.lvResults->Width(), c.ListWidth);
+  EXPECT_EQ(w.Search->ColumnWidth1, c.ColumnWidth1);
+  EXPECT_EQ(w.Search->ColumnWidth2, c.ColumnWidth2);
+  EXPECT_EQ(w.scrResults->x(), c.ScrollBarLeft);
+  EXPECT_EQ(w.fMain->ClientWidth(), c.ClientWidth);
+  // The columns the listing made are the ones the layout chose.
+  ASSERT_EQ(h.Columns(), c.Columns);
+  EXPECT_EQ(w.lvResults->ColumnWidth(0), c.ColumnWidth1);
+  if (c.Columns == 2) {
+    EXPECT_EQ(w.lvResults->ColumnWidth(1), c.ColumnWidth2);
+  }
+  EXPECT_TRUE(w.lvResults->HorizontalScrollBarHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, StartupGeometry,
+    ::testing::Values(TGeometryCase{"BilingualPlain", &TestEditionPlain, -1, 500, 245, 255, 484, 827 - 310, 2},
+                      TGeometryCase{"BilingualNotes", &BilingualNotesNotCompact, -1, 500, 245, 255, 484, 827, 2},
+                      TGeometryCase{"OneLanguage", &OneLanguageNotCompact, -1, 500, 490, 0, 484, 827 - 310, 1},
+                      TGeometryCase{"OneLanguageCompact", &TestEditionOneLanguageCompact, -1, 340, 340, 0, 324,
+                                    827 - 470, 1},
+                      TGeometryCase{"BilingualNotesCompact", &TestEditionBilingualNotesCompact, -1, 340, 245, 255,
+                                    324, 827 - 160, 2}),
+    [](const ::testing::TestParamInfo<TGeometryCase>& param) { return std::string(param.param.Name); });
+
+TEST(StartupLayout, OneLanguageCompactWithoutNotesLosesARow) {
+  TWindowHarness h(TestEditionOneLanguageCompact());
+  TfMain& w = h.W();
+  ASSERT_EQ(w.Settings.NumbOfLanguages, 1);
+  ASSERT_EQ(w.Settings.HasNotes, 0);
+  EXPECT_FALSE(w.gbSearchIn->Visible());
+  EXPECT_FALSE(w.pNotes->Visible());
+  EXPECT_EQ(w.fMain->ClientHeight(), 411 - 21);
+  EXPECT_EQ(w.pOptions->Height(), 112 - 21);
+  EXPECT_EQ(w.gbSearchOptions->Height(), 70);
+  EXPECT_EQ(w.gbInterface->Height(), 70);
+  EXPECT_EQ(w.gbInterface->Left(), 175);
+  EXPECT_EQ(w.chkOnTop->Top(), 17);
+  EXPECT_EQ(w.pOptions->Width(), 340);
+  EXPECT_EQ(w.pSearch->Width(), 340);
+  EXPECT_EQ(w.EditSearch->Width(), 340 - (57 + 10));
+  EXPECT_FALSE(w.rbDisplayOrder1->Visible());
+  EXPECT_EQ(h.Captions(), std::vector<std::u16string>{u"alarmcentrale"});
 }
 
 TEST(StartupLayout, OneLanguageWithNotes) {
@@ -65,6 +142,7 @@ TEST(StartupLayout, OneLanguageWithNotes) {
   EXPECT_EQ(w.Search->ColumnWidth1, 490);
   EXPECT_EQ(h.Columns(), 1);
   EXPECT_EQ(w.fMain->ClientWidth(), 827);
+  EXPECT_EQ(w.fMain->ClientHeight(), 411);
   for (tk::TControl* c : std::initializer_list<tk::TControl*>{w.chkSearchInLang1.get(), w.chkSearchInLang2.get(),
                                                               w.rbIntLang1.get(), w.rbIntLang2.get(),
                                                               w.rbDisplayOrder1.get(), w.rbDisplayOrder2.get()})
@@ -93,11 +171,12 @@ TEST(StartupLayout, CompactBilingualWithNotes) {
   EXPECT_TRUE(w.lvResults->HorizontalScrollBarHidden());
 }
 
-TEST(StartupLayout, CompactOneLanguageAllEntries) {
-  // All entries, compact with the "Search in" group kept one row high.
+TEST(StartupLayout, CompactBilingualAllEntries) {
+  // All entries, bilingual and compact: the "Search in" group goes, the height stays.
   TWindowHarness h(TestEditionAllEntries());
   TfMain& w = h.W();
   EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160 - 310);
+  EXPECT_EQ(w.fMain->ClientHeight(), 411);
   EXPECT_EQ(w.gbSearchIn->Height(), 91);
   EXPECT_FALSE(w.gbSearchIn->Visible());
   EXPECT_EQ(h.Rows(), w.Store.iNumbOfEntries);

@@ -1,5 +1,10 @@
 #pragma once
+#include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeView>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,6 +12,7 @@
 
 #include "TestEditions.h"
 #include "ui/frmMain/TfMain.h"
+#include "ui/toolkit/ScopedHook.h"
 
 namespace gv::test {
 
@@ -15,10 +21,6 @@ namespace gv::test {
 class TWindowHarness {
  public:
   explicit TWindowHarness(const TEdition& edition, bool show = false) {
-    Application.MessageBoxHook = [this](const std::u16string& text, const std::u16string& title) {
-      Boxes.push_back(text);
-      BoxTitles.push_back(title);
-    };
     Application.SetTitle(edition.Settings.AppShortTitle);  // as the program does at start
     Window = std::make_unique<TfMain>(edition, Application);
     if (show) {
@@ -39,6 +41,36 @@ class TWindowHarness {
     Window->btnSearch1->Click();
   }
 
+  // The user's pointer over the results list, in the list's own coordinates.
+  void MoveOverList(int x, int y) { QTest::mouseMove(Window->lvResults->View()->viewport(), QPoint(x, y)); }
+  void ClickList(Qt::MouseButton button, int x, int y) {
+    QTest::mouseClick(Window->lvResults->View()->viewport(), button, {}, QPoint(x, y));
+  }
+  // The middle height of a row, in the list's coordinates.
+  int RowY(int row) const {
+    const QTreeView* view = Window->lvResults->View();
+    return view->visualRect(view->model()->index(row, 0)).center().y();
+  }
+  // The user's choice of a popup menu's item, through the menu's own action.
+  static void Choose(qtk::TQtPopupMenu& menu, int item) {
+    menu.Menu()->actions().at(item)->trigger();
+    menu.Close();
+  }
+
+  // Text dropped onto the search box by a drag from another program.
+  void DropOnSearchBox(const std::u16string& text) {
+    QMimeData data;
+    data.setText(QString::fromStdU16String(text));
+    QWidget* box = Window->EditSearch->Widget();
+    const QPoint at(10, 8);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &drop);
+  }
+
   int Rows() const { return Window->lvResults->RowCount(); }
   std::u16string Caption(int row) const { return Window->lvResults->RowCaption(row); }
   std::u16string SubItem(int row) const { return Window->lvResults->RowSubItem(row); }
@@ -52,7 +84,7 @@ class TWindowHarness {
   int Selected() const { return Window->lvResults->ItemIndex(); }
 
   // The list and its identifiers agree: every row's entry carries that
-  // row's text.
+  // row's text, and the elements after the last row are 0.
   bool ListConsistent() const {
     const TfMain& w = *Window;
     const bool order1 = w.rbDisplayOrder1->Checked();
@@ -64,6 +96,10 @@ class TWindowHarness {
         if (e.DEID == id && w.Store.DecryptThis(e.DELanguageA) == Caption(r)) found = true;
       if (!found) return false;
     }
+    const std::vector<std::int32_t>& ids = w.Search->ResultEntryIndexes;
+    if (ids.size() != static_cast<std::size_t>(w.Store.iNumbOfEntries)) return false;
+    for (std::size_t r = static_cast<std::size_t>(Rows()); r < ids.size(); ++r)
+      if (ids[r] != 0) return false;
     return true;
   }
 
@@ -72,6 +108,11 @@ class TWindowHarness {
   std::vector<std::u16string> BoxTitles;
 
  private:
+  qtk::TScopedHook<decltype(qtk::TQtApplication::MessageBoxHook)> BoxHook{
+      Application.MessageBoxHook, [this](const std::u16string& text, const std::u16string& title) {
+        Boxes.push_back(text);
+        BoxTitles.push_back(title);
+      }};
   std::unique_ptr<TfMain> Window;
 };
 

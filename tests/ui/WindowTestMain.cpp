@@ -5,6 +5,8 @@
 #include "ui/toolkit/QtTheme.h"
 
 int main(int argc, char** argv) {
+  // Headless unless told otherwise, also when CTest lists the tests.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   gv::qtk::ApplySkin(app);

@@ -21,7 +21,8 @@ class TQtApplication final : public tk::TApplication {
   void SetTitle(const std::u16string& title) override { title_ = title; }
 
   // Test hooks: the first is called instead of showing a box, the second
-  // inside ProcessMessages after the pending events ran.
+  // inside ProcessMessages after the pending events ran. Tests set them
+  // through TScopedHook (ScopedHook.h).
   std::function<void(const std::u16string& text, const std::u16string& title)> MessageBoxHook;
   std::function<void()> ProcessMessagesHook;
 

@@ -27,7 +27,7 @@ class TQtDragSource final {
   // released, Escape is pressed or the window loses activation (false).
   static bool DragDetect(QWidget* widget, QPoint pressPos);
 
-  // Test hooks, called instead of the real thing.
+  // Test hooks, called instead of the real thing; set them through TScopedHook.
   static inline std::function<bool(QWidget* widget, QPoint pressPos)> DragDetectHook;
   std::function<TDragResult(const std::u16string& text)> ExecuteHook;
 

@@ -9,7 +9,7 @@ class TQtShell final {
  public:
   // Whether the desktop took it; never shows an error.
   static bool Open(const std::u16string& url);
-  // Test hook: called instead of the desktop.
+  // Test hook: called instead of the desktop; set it through TScopedHook.
   static inline std::function<bool(const std::u16string& url)> OpenHook;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/toolkit/QtApplication.h"
 #include "ui/toolkit/QtClipboard.h"
 #include "ui/toolkit/QtShell.h"
+#include "ui/toolkit/ScopedHook.h"
 
 namespace gv::qtk {
 namespace {
@@ -18,7 +19,7 @@ TEST(Application, ProcessMessagesRunsPendingWorkThenTheHook) {
   TQtApplication app;
   std::vector<std::string> order;
   QTimer::singleShot(0, qApp, [&] { order.push_back("posted"); });
-  app.ProcessMessagesHook = [&] { order.push_back("hook"); };
+  TScopedHook hook(app.ProcessMessagesHook, [&] { order.push_back("hook"); });
   app.ProcessMessages();
   EXPECT_EQ(order, (std::vector<std::string>{"posted", "hook"}));
 }
@@ -42,7 +43,8 @@ TEST(Application, CursorKeepsOneOverrideLevel) {
 TEST(Application, MessageBoxHookReplacesTheBox) {
   TQtApplication app;
   std::vector<std::pair<std::u16string, std::u16string>> shown;
-  app.MessageBoxHook = [&](const std::u16string& text, const std::u16string& title) { shown.emplace_back(text, title); };
+  TScopedHook hook(app.MessageBoxHook,
+                   [&](const std::u16string& text, const std::u16string& title) { shown.emplace_back(text, title); });
   app.MessageBox(u"No matches.", u"Glossary");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].first, u"No matches.");
@@ -81,13 +83,32 @@ TEST(Clipboard, PlainTextReplacesWhatWasThere) {
 
 TEST(Shell, OpenGoesThroughTheHookWhenSet) {
   std::u16string asked;
-  TQtShell::OpenHook = [&](const std::u16string& url) {
+  TScopedHook hook(TQtShell::OpenHook, [&](const std::u16string& url) {
     asked = url;
     return false;
-  };
+  });
   EXPECT_FALSE(TQtShell::Open(u"https://maker.example/"));
   EXPECT_EQ(asked, u"https://maker.example/");
-  TQtShell::OpenHook = nullptr;
+}
+
+TEST(ScopedHook, PutsBackWhatTheHookHeldBefore) {
+  std::vector<std::u16string> asked;
+  {
+    TScopedHook outer(TQtShell::OpenHook, [&](const std::u16string&) {
+      asked.push_back(u"outer");
+      return true;
+    });
+    {
+      TScopedHook inner(TQtShell::OpenHook, [&](const std::u16string&) {
+        asked.push_back(u"inner");
+        return true;
+      });
+      TQtShell::Open(u"x");
+    }
+    TQtShell::Open(u"x");
+  }
+  EXPECT_EQ(asked, (std::vector<std::u16string>{u"inner", u"outer"}));
+  EXPECT_FALSE(TQtShell::OpenHook);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/toolkit/QtDragSource.h"
+#include "ui/toolkit/ScopedHook.h"
 
 namespace gv::qtk {
 namespace {
@@ -53,27 +54,27 @@ TEST_F(DragDetect, ReleasedButtonMeansNoWait) {
 
 TEST_F(DragDetect, HookDecidesInstead) {
   QPoint seen;
-  TQtDragSource::DragDetectHook = [&](QWidget*, QPoint at) {
+  TScopedHook hook(TQtDragSource::DragDetectHook, [&](QWidget*, QPoint at) {
     seen = at;
     return true;
-  };
+  });
   EXPECT_TRUE(TQtDragSource::DragDetect(&widget, press));
   EXPECT_EQ(seen, press);
-  TQtDragSource::DragDetectHook = nullptr;
 }
 
 TEST(DragSource, ExecuteHandsTheTextToTheHook) {
   TQtDragSource source;
   std::u16string dragged;
-  source.ExecuteHook = [&](const std::u16string& text) {
-    dragged = text;
-    return TDragResult::Dropped;
-  };
-  source.SetText(u"fire door ");
-  EXPECT_EQ(source.Execute(), TDragResult::Dropped);
-  EXPECT_EQ(dragged, u"fire door ");
+  {
+    TScopedHook hook(source.ExecuteHook, [&](const std::u16string& text) {
+      dragged = text;
+      return TDragResult::Dropped;
+    });
+    source.SetText(u"fire door ");
+    EXPECT_EQ(source.Execute(), TDragResult::Dropped);
+    EXPECT_EQ(dragged, u"fire door ");
+  }
   source.SetText(u"");
-  source.ExecuteHook = nullptr;
   EXPECT_EQ(source.Execute(), TDragResult::Failed) << "nothing to drag";
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -154,8 +155,16 @@ TEST_F(RichEdit, LongTextWrapsAtTheBoxWidthBeforeItIsShown) {
   EXPECT_TRUE(edit.VerticalScrollBarVisible());
 }
 
-TEST_F(RichEdit, TextHeightIsTheFontsLineHeight) {
-  EXPECT_EQ(edit.TextHeightJj(), QFontMetrics(edit.Widget()->font()).height());
+TEST_F(RichEdit, TextHeightIsWhatEachLineTakesOnScreen) {
+  QTextDocument* document = edit.Widget()->document();
+  edit.SetText(u"Jj");
+  const qreal oneLine = document->size().height();
+  std::u16string elevenLines = u"Jj";
+  for (int i = 0; i < 10; ++i) elevenLines += u"\r\nJj";
+  edit.SetText(elevenLines);
+  ASSERT_EQ(edit.LineCount(), 11);
+  const qreal perLine = (document->size().height() - oneLine) / 10;
+  EXPECT_NEAR(edit.TextHeightJj(), perLine, 1.0);
   EXPECT_GT(edit.TextHeightJj(), 8);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+#include <type_traits>
+#include <utility>
+
+namespace gv::qtk {
+
+// Sets a test hook for the guard's lifetime and puts back what it held
+// before, so a test that fails half-way leaves no hook pointing into it.
+template <class THook>
+class TScopedHook final {
+ public:
+  TScopedHook(THook& hook, std::type_identity_t<THook> value) : Hook(hook), Saved(std::exchange(hook, std::move(value))) {}
+  ~TScopedHook() { Hook = std::move(Saved); }
+  TScopedHook(const TScopedHook&) = delete;
+  TScopedHook& operator=(const TScopedHook&) = delete;
+
+ private:
+  THook& Hook;
+  THook Saved;
+};
+
+}  // namespace gv::qtk
