@@ -58,10 +58,27 @@ TEST(EditionFile, RejectsBadSettingsWithFileAndLine) {
       {"[Other]\n", "x.conf:1: unknown section [Other]"},
       {"[Settings]\nEditionKeyHex = \"4G\"\nPassPhrasePrefix = \"p\"\n", "hexadecimal digits only"},
       {"[Settings]\nNumbOfLanguages = 3\n", "NumbOfLanguages must be 1 or 2"},
+      {"[Package]\nProgramName = \"My Glossary\"\n", "x.conf:2: ProgramName must be"},
+      {"[Package]\nProgramName = \"-viewer\"\n", "x.conf:2: ProgramName must be"},
+      {"[Package]\nProgramName = \"V\"\n", "x.conf:2: ProgramName must be"},
+      {"[Package]\nAppStreamId = \"org.example\"\n", "x.conf:2: AppStreamId must be"},
+      {"[Package]\nAppStreamId = \"org.2x.Viewer\"\n", "x.conf:2: AppStreamId must be"},
+      {"[Package]\nAppStreamId = \"org..Viewer\"\n", "x.conf:2: AppStreamId must be"},
+      {"[Package]\nAppStreamId = \"org.example.Glossary-Viewer\"\n", "x.conf:2: AppStreamId must be"},
+      {"[Package]\nIcon = \"x\"\n", "x.conf:2: unknown key Icon"},
   };
   for (const TCase& c : cases)
     EXPECT_NE(ErrorOf([&] { ParseEditionText(c.Text, "x.conf"); }).find(c.Expected), std::string::npos)
         << c.Text << " gave " << ErrorOf([&] { ParseEditionText(c.Text, "x.conf"); });
+}
+
+TEST(EditionFile, AcceptsPackageNames) {
+  EXPECT_EQ(ErrorOf([] {
+              ParseEditionText("[Package]\nProgramName = \"glossary-viewer-fr2.0+x\"\n"
+                               "AppStreamId = \"org.example_2.Glossary_Fr2\"\n",
+                               "x.conf");
+            }),
+            "no error");
 }
 
 TEST(GlossarySource, RejectsBadLinesWithFileAndLine) {

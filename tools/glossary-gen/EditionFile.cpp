@@ -113,6 +113,53 @@ std::map<char16_t, int> GroupCounts(const TParser& p, const std::u16string& text
   return counts;
 }
 
+// The program, package and icon name: a Debian package name, which is also a
+// safe file name.
+bool IsProgramName(const std::u16string& s) {
+  if (s.size() < 2) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    if (!alnum && (i == 0 || (c != u'-' && c != u'+' && c != u'.'))) return false;
+  }
+  return true;
+}
+
+// Desktop-entry and AppStream id: reverse-DNS, at least three elements of
+// letters, digits and underscores, none starting with a digit.
+bool IsAppStreamId(const std::u16string& s) {
+  int elements = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] != u'.') {
+      const char16_t c = s[i];
+      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+      if (!letter && !(i > start && c >= u'0' && c <= u'9')) return false;
+      continue;
+    }
+    if (i == start) return false;
+    ++elements;
+    start = i + 1;
+  }
+  return elements >= 3;
+}
+
+// [Package] is read by the build's install rules, not compiled in: checked here
+// so that a bad name fails with its line.
+bool CheckPackageKey(const TParser& p, const std::string& key, const std::string& value) {
+  if (key == "ProgramName") {
+    if (!IsProgramName(p.Text(value)))
+      p.Fail("ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit");
+    return true;
+  }
+  if (key == "AppStreamId") {
+    if (!IsAppStreamId(p.Text(value)))
+      p.Fail("AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)");
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TEditionFile ParseEditionText(const std::string& text, const std::string& fileName) {
@@ -129,7 +176,8 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
     if (line.front() == '[') {
       if (line.back() != ']') p.Fail("a section header is written [Name]");
       section = line.substr(1, line.size() - 2);
-      if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build")
+      if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build" &&
+          section != "Package")
         p.Fail("unknown section [" + section + "]");
       continue;
     }
@@ -166,6 +214,8 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
       } else {
         VisitTexts(result.TableB, assign);
       }
+    } else if (section == "Package") {
+      known = CheckPackageKey(p, key, value);
     } else {  // Build
       TBuildChecks& c = result.Checks;
       if (key == "ExpectedEntries") c.ExpectedEntries = static_cast<int>(p.Number(value)), known = true;

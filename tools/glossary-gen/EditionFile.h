@@ -24,8 +24,9 @@ struct TEditionFile {
   TBuildChecks Checks;
 };
 
-// Reads an edition's settings file: sections [Settings], [TableA], [TableB]
-// and [Build] of `Key = value` lines, values as "quoted text" with \" \\ \r
+// Reads an edition's settings file: sections [Settings], [TableA], [TableB],
+// [Build] and the optional [Package] (names for installing, checked only) of
+// `Key = value` lines, values as "quoted text" with \" \\ \r
 // \n \t \uXXXX escapes or as whole numbers. [TableB] may start with
 // `SameAsTableA = 1`. Unstated values keep their defaults. Throws EGenError.
 TEditionFile ReadEditionFile(const std::string& path);
