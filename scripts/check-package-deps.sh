@@ -8,6 +8,7 @@
 # count too, since the Wayland plugin is recommended).
 #
 # Usage: scripts/check-package-deps.sh [DEB]   (default: build one in build-pkg)
+# A package this check installed is removed again at the end.
 # Environment: GV_PKG_BUILD (build dir, default build-pkg).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,10 +24,12 @@ source "$root/scripts/display.sh"          # start_xvfb, stop_xvfb
 
 app_pid=""
 weston_pid=""
+remove_after=""  # the package, when this check installed it
 cleanup() {
   [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
   [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
   stop_xvfb
+  [ -z "$remove_after" ] || DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq "$remove_after" >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
 
@@ -78,6 +81,12 @@ closure() {
         }
         for (pkg in seen) if (pkg in installed) print pkg
       }' | sort -u
+}
+
+# The package names of a Depends-like field ($1): the first of each set of
+# alternatives, without versions or architectures.
+package_names() {
+  tr ',' '\n' <<<"$1" | sed -E 's/^ *//; s/\(.*\)//; s/\|.*//; s/[ :].*//' | grep . || true
 }
 
 # The Debian package of each shared object the process $1 has mapped.
@@ -139,15 +148,16 @@ main() {
   local name program title depends recommends
   name=$(dpkg-deb -f "$deb" Package)
   say "installing $deb"
+  dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" || remove_after=$name
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$(realpath "$deb")" >"$work/apt.log" 2>&1 ||
     fail "the package did not install (see $work/apt.log)"
   program=$(dpkg -L "$name" | grep -m1 '^/usr/bin/') || fail "the package installs no program"
   depends=$(dpkg-deb -f "$deb" Depends Pre-Depends | sed 's/^[A-Za-z-]*: //' | tr '\n' ',')
   recommends=$(dpkg-deb -f "$deb" Recommends)
   # Roots: the package itself (its own program) and its dependencies.
-  local roots=("$name") more=() group
-  IFS=',' read -ra groups <<<"$depends"
-  for group in "${groups[@]}"; do more+=("$(echo "$group" | sed -E 's/\(.*\)//; s/\|.*//; s/[ :].*//; s/^ *//')"); done
+  local roots=("$name") more=() rec=()
+  mapfile -t more < <(package_names "$depends")
+  mapfile -t rec < <(package_names "$recommends")
   roots+=("${more[@]}")
   say "declared: ${more[*]}"
   local status=0
@@ -163,15 +173,13 @@ main() {
   stop_xvfb
 
   # Wayland, on weston's headless back-end; the Recommends count here.
-  local rt="$work/runtime" rec=()
+  local rt="$work/runtime"
   mkdir -p "$rt" && chmod 700 "$rt"
   XDG_RUNTIME_DIR="$rt" weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
     --socket=gv-check --no-config --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
   weston_pid=$!
   for ((t = 0; t < 100; t++)); do [ -S "$rt/gv-check" ] && break; sleep 0.1; done
   [ -S "$rt/gv-check" ] || fail "weston did not start (see $work/weston.log)"
-  IFS=',' read -ra groups <<<"$recommends"
-  for group in "${groups[@]}"; do rec+=("$(echo "$group" | sed -E 's/\(.*\)//; s/\|.*//; s/[ :].*//; s/^ *//')"); done
   say "recommended: ${rec[*]}"
   env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 XDG_RUNTIME_DIR="$rt" WAYLAND_DISPLAY=gv-check \
     QT_QPA_PLATFORM=wayland "$program" >"$work/wayland.log" 2>&1 &

@@ -200,13 +200,34 @@ type_text() { xdotool type --delay 120 "$1"; }
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
 
 # The clipboard as another program sees it.
-clipboard_clear() {
-  if [ "$platform" = x11 ]; then printf '' | xclip -selection clipboard -i
-  else timeout 10 wl-copy --clear || true; fi
-}
 clipboard() {
   if [ "$platform" = x11 ]; then timeout 10 xclip -o -selection clipboard 2>/dev/null || true
   else timeout 10 wl-paste --no-newline 2>/dev/null || true; fi
+}
+
+# Puts a marker on the clipboard and waits until it is there (the tools serve
+# it from a process of their own, which may take a moment to own it).
+readonly CLIPBOARD_MARK="scripted-run marker"
+clipboard_mark() {
+  local t0=$SECONDS
+  if [ "$platform" = x11 ]; then printf '%s' "$CLIPBOARD_MARK" | xclip -selection clipboard -i
+  else printf '%s' "$CLIPBOARD_MARK" | timeout 10 wl-copy; fi
+  until [ "$(clipboard)" = "$CLIPBOARD_MARK" ]; do
+    ((SECONDS - t0 < wait_limit)) || fail "the clipboard does not take the marker"
+    sleep 0.3
+  done
+}
+
+# Waits until the clipboard holds something other than the marker; prints it.
+clipboard_changed() {
+  local t0=$SECONDS text
+  for ((;;)); do
+    text=$(clipboard)
+    [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ] && break
+    ((SECONDS - t0 < wait_limit)) || return 1
+    sleep 0.3
+  done
+  printf '%s' "$text"
 }
 
 # --- the user's session -------------------------------------------------------
@@ -327,15 +348,14 @@ drive() {
   step "second display order" click "${ORDER2[@]}"
   shot order2
 
-  # Cleared before the menu opens: on Wayland the clearing tool takes the
+  # Marked before the menu opens: on Wayland the marking tool takes the
   # keyboard focus for a moment, and a program without it may not copy.
-  clipboard_clear
+  clipboard_mark
   step "right-click the second row" click "${ROW2[@]}" 3
   shot menu
   step "Copy" click "${COPY_ITEM[@]}"
   local copied
-  copied=$(clipboard)
-  [ -n "$copied" ] || fail "Copy put nothing on the clipboard"
+  copied=$(clipboard_changed) || fail "Copy put nothing on the clipboard"
   say "  clipboard: \"$copied\""
 
   step "drag the third row onto the search box: a search for its term" \
