@@ -141,15 +141,27 @@ wait_change() {
   done
 }
 
-# Waits until the picture has stayed the same for $quiet seconds.
+# Whether the controls are in use again: the search box's empty right end is
+# white, grey while long work or the about panel has them disabled.
+enabled() {
+  [ "$(import -window root -crop "1x1+$((WX + 248))+$((WY + 244))" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "255,255,255" ]
+}
+
+# Waits until the picture has stayed the same for $quiet seconds and, unless
+# the about panel is expected to be open ($about_shown), the controls are
+# enabled again (a slow listing under valgrind can hold still for seconds).
+about_shown=0
 settle() {
   local what=$1 t0=$SECONDS last now since=$SECONDS
   last=$(picture)
-  while ((SECONDS - since < quiet)); do
+  for ((;;)); do
     ((SECONDS - t0 < wait_limit)) || fail "$what: the window did not settle within ${wait_limit}s"
     sleep 0.3
     now=$(picture)
-    [ "$now" = "$last" ] || { last=$now; since=$SECONDS; }
+    [ "$now" = "$last" ] || { last=$now; since=$SECONDS; continue; }
+    ((SECONDS - since >= quiet)) || continue
+    ((about_shown)) || enabled || continue
+    break
   done
 }
 
@@ -358,10 +370,13 @@ drive() {
   copied=$(clipboard_changed) || fail "Copy put nothing on the clipboard"
   say "  clipboard: \"$copied\""
 
-  step "drag the third row onto the search box: a search for its term" \
-    drag "${ROW3[@]}" "${SEARCH_BOX[@]}"
+  # Selected first, so that the change the drag must bring is the search
+  # that the drop starts, not the selection.
+  step "select the third row" click "${ROW3[@]}"
+  step "drag it onto the search box: a search for its term" drag "${ROW3[@]}" "${SEARCH_BOX[@]}"
   shot dropped
 
+  about_shown=1
   step "click the information picture: about panel opens" click "${INFO[@]}"
   wait_about open
   settle "about panel open"
@@ -374,6 +389,7 @@ drive() {
     step "click the panel's title: about panel closes" click "${ABOUT_TITLE[@]}"
   fi
   wait_about closed
+  about_shown=0
   settle "about panel closed"
   shot end
 

@@ -7,4 +7,5 @@ install_missing \
   qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev \
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev \
   libcrypto++-dev \
+  qt6-wayland libxcursor1 \
   fonts-wine
