@@ -484,7 +484,7 @@ check_trace() {
       } else if (call ~ /^(creat|rename|renameat|renameat2|unlink|unlinkat|mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|truncate)$/) {
         if (!allowed(firstpath(line))) what = "WRITE"
       } else if (call == "socket" && line !~ /^[0-9]+ +socket\(AF_UNIX,/) {
-        print "  NETWORK: " line; bad = 1; next
+        print "  SOCKET NOT AF_UNIX: " line; bad = 1; next
       } else if (call == "connect" && line ~ /sa_family=/ && line !~ /sa_family=AF_UNIX/) {
         print "  NETWORK: " line; bad = 1; next
       } else if (call == "connect") {
