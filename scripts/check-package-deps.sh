@@ -35,10 +35,11 @@ trap cleanup EXIT
 
 make_deb() {
   scripts/setup.sh
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build "$build" -j2 --target glossary-viewer >/dev/null
-  rm -f "$build"/*.deb
-  (cd "$build" && cpack -G DEB >/dev/null)
+  say "building the package in $build"
+  { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF &&
+    cmake --build "$build" -j2 --target glossary-viewer &&
+    rm -f "$build"/*.deb && (cd "$build" && cpack -G DEB); } >"$work/build.log" 2>&1 ||
+    { tail -n 30 "$work/build.log"; fail "the package did not build"; }
   deb=$(ls "$build"/*.deb)
 }
 
