@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Runs the real viewer under Xvfb and drives it as a user would, twice:
-#   1. under valgrind: fails on memory errors and definite leaks (libraries'
-#      own leaks and known false alarms are in scripts/valgrind.supp);
-#   2. under strace: fails when anything is written outside /dev and /proc,
-#      or when a network socket is opened or connected.
+# Runs the real viewer and drives it as a user would (xdotool), three times:
+#   1. on X11 (Xvfb) under valgrind: fails on memory errors and definite leaks
+#      (libraries' own reports are in scripts/valgrind.supp, each pinned to
+#      its caller);
+#   2. on X11 under strace: fails when anything is written outside a few
+#      device files, when a socket is bound, listened on or opened to the
+#      network, when shared memory is named, or when a local socket other
+#      than the X server's and the session bus's is reached;
+#   3. on Wayland: Qt's Wayland platform in a Weston compositor that runs as
+#      a window of the Xvfb (its X11 back-end), so that xdotool's pointer and
+#      keys reach the program through Weston's own input.
+# Each run also moves the window by its caption bar, rolls it up and down
+# and switches stay-on-top; the Wayland run minimises and restores it too.
 # Screenshots of every run go to $GV_RUN_OUT (default /tmp/scripted-run).
 #
-# Usage: scripts/scripted-run.sh [valgrind|strace]...   (default: both)
+# Usage: scripts/scripted-run.sh [valgrind|strace|wayland]...   (default: all)
 # Environment: GV_RUN_BUILD (build dir, default /tmp/build-run),
 #              GV_RUN_OUT (output dir), GV_RUN_TIMEOUT (per wait, seconds).
 set -euo pipefail
@@ -17,7 +25,7 @@ out=${GV_RUN_OUT:-/tmp/scripted-run}
 wait_limit=${GV_RUN_TIMEOUT:-60}
 title="Security Systems Glossary English-Dutch"
 runs=("$@")
-((${#runs[@]})) || runs=(valgrind strace)
+((${#runs[@]})) || runs=(valgrind strace wayland)
 
 say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
 fail() {
@@ -41,39 +49,54 @@ build_app() {
 
 # --- X server ---------------------------------------------------------------
 
-xvfb_pid=""
+source "$root/scripts/display.sh"  # start_xvfb, stop_xvfb
+
 app_pid=""
+weston_pid=""
 cleanup() {
   [ -z "$app_pid" ] || kill -- "-$app_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
+  stop_xvfb
 }
 trap cleanup EXIT
 
-start_xvfb() {
-  local fifo="$out/display"
-  rm -f "$fifo"
-  # Xvfb picks a free display and writes its number; no TCP listener.
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$fifo" >"$out/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local t
-  for ((t = 0; t < 100; t++)); do
-    [ -s "$fifo" ] && break
-    sleep 0.1
-  done
-  [ -s "$fifo" ] || fail "Xvfb did not start (see $out/xvfb.log)"
-  export DISPLAY=":$(head -1 "$fifo")"
-  say "Xvfb on $DISPLAY"
-}
-
 # --- looking at the window ----------------------------------------------------
 
+# The window's place on the X screen: on X11 the program's own window; on
+# Wayland found in the picture of Weston's output (its X window) by the
+# window's 1-pixel frame (the skin's #6f7b8c): the bounds of that colour's
+# horizontal runs of 40 pixels or more, which the pointer's picture never has.
+platform=x11
 win=""
 shot_dir=""
-geometry() {
-  local WINDOW X Y WIDTH HEIGHT SCREEN
+WX=0 WY=0 WW=0 WH=0
+readonly WESTON_W=1024 WESTON_H=768 WESTON_BACKGROUND="#204060" WINDOW_FRAME="#6f7b8c"
+locate() {
+  local WINDOW="" X="" Y="" WIDTH="" HEIGHT="" SCREEN="" box
+  if [ "$platform" = x11 ]; then
+    # Found by its title each time: changing the window's flags (stay-on-top)
+    # may give it a new X window.
+    win=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
+    [ -n "$win" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null || true)"
+    [ -n "$WIDTH" ] || return 1
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    return 0
+  fi
   eval "$(xdotool getwindowgeometry --shell "$win")"
-  echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
+  box=$(import -window root -crop "${WESTON_W}x$WESTON_H+$X+$Y" +repage png:- |
+    convert png:- -fill white -opaque "$WINDOW_FRAME" -fill black +opaque white \
+      -morphology Open Rectangle:40x1 -format '%@' info: 2>/dev/null)
+  # Nothing found trims to 0x0.
+  if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 1)); then
+    WW=${BASH_REMATCH[1]} WH=${BASH_REMATCH[2]} WX=$((X + BASH_REMATCH[3])) WY=$((Y + BASH_REMATCH[4]))
+    return 0
+  fi
+  WW=0 WH=0
+  return 1
 }
+
+geometry() { echo "${WW}x${WH}+${WX}+${WY}"; }
 
 # Screenshot of the window's screen area (popup menus included).
 shot() {
@@ -89,10 +112,12 @@ picture() {
 }
 
 # Pixels of the gold in the about panel's pictures, below the caption bar
-# (the window icon in the caption bar has the same gold).
+# (the window icon in the caption bar has the same gold): white goes black,
+# gold white, the rest black, so that a window not yet painted (black), the
+# caret and the pointer count nothing.
 about_gold() {
   import -window root -crop "$(geometry)" +repage png:- | convert png:- -crop +0+23 +repage \
-    -fuzz 8% -fill black -opaque "#E9C25A" -fill white +opaque black -negate \
+    -fill black -opaque white -fuzz 8% -fill white -opaque "#E9C25A" -fuzz 0 -fill black +opaque white \
     -format "%[fx:round(mean*w*h)]" info:
 }
 
@@ -116,15 +141,27 @@ wait_change() {
   done
 }
 
-# Waits until the picture has stayed the same for $quiet seconds.
+# Whether the controls are in use again: the search box's empty right end is
+# white, grey while long work or the about panel has them disabled.
+enabled() {
+  [ "$(import -window root -crop "1x1+$((WX + 248))+$((WY + 244))" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "255,255,255" ]
+}
+
+# Waits until the picture has stayed the same for $quiet seconds and, unless
+# the about panel is expected to be open ($about_shown), the controls are
+# enabled again (a slow listing under valgrind can hold still for seconds).
+about_shown=0
 settle() {
   local what=$1 t0=$SECONDS last now since=$SECONDS
   last=$(picture)
-  while ((SECONDS - since < quiet)); do
+  for ((;;)); do
     ((SECONDS - t0 < wait_limit)) || fail "$what: the window did not settle within ${wait_limit}s"
     sleep 0.3
     now=$(picture)
-    [ "$now" = "$last" ] || { last=$now; since=$SECONDS; }
+    [ "$now" = "$last" ] || { last=$now; since=$SECONDS; continue; }
+    ((SECONDS - since >= quiet)) || continue
+    ((about_shown)) || enabled || continue
+    break
   done
 }
 
@@ -150,40 +187,156 @@ step_quiet() {
   settle "$what"
 }
 
-click() { xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"; }
+# Pointer actions at places in window coordinates.
+# The pointer first moves there and rests, so that the window has seen it
+# arrive before the button goes down.
+click() {
+  xdotool mousemove $((WX + $1)) $((WY + $2))
+  sleep 0.2
+  xdotool click "${3:-1}"
+}
+# Presses at $1 $2, moves in ten steps to $3 $4 and lets go there.
+drag() {
+  local i x y
+  xdotool mousemove $((WX + $1)) $((WY + $2)) mousedown 1
+  for ((i = 1; i <= 10; i++)); do
+    x=$((WX + $1 + ($3 - $1) * i / 10)) y=$((WY + $2 + ($4 - $2) * i / 10))
+    xdotool mousemove "$x" "$y"
+    sleep 0.1
+  done
+  sleep 0.3
+  xdotool mouseup 1
+}
 type_text() { xdotool type --delay 120 "$1"; }
 
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
+
+# The clipboard as another program sees it.
+clipboard() {
+  if [ "$platform" = x11 ]; then timeout 10 xclip -o -selection clipboard 2>/dev/null || true
+  else timeout 10 wl-paste --no-newline 2>/dev/null || true; fi
+}
+
+# Puts a marker on the clipboard and waits until it is there (the tools serve
+# it from a process of their own, which may take a moment to own it).
+readonly CLIPBOARD_MARK="scripted-run marker"
+clipboard_mark() {
+  local t0=$SECONDS
+  if [ "$platform" = x11 ]; then printf '%s' "$CLIPBOARD_MARK" | xclip -selection clipboard -i
+  else printf '%s' "$CLIPBOARD_MARK" | timeout 10 wl-copy; fi
+  until [ "$(clipboard)" = "$CLIPBOARD_MARK" ]; do
+    ((SECONDS - t0 < wait_limit)) || fail "the clipboard does not take the marker"
+    sleep 0.3
+  done
+}
+
+# Waits until the clipboard holds something other than the marker; prints it.
+clipboard_changed() {
+  local t0=$SECONDS text
+  for ((;;)); do
+    text=$(clipboard)
+    [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ] && break
+    ((SECONDS - t0 < wait_limit)) || return 1
+    sleep 0.3
+  done
+  printf '%s' "$text"
+}
 
 # --- the user's session -------------------------------------------------------
 
 # Places in window coordinates (1-pixel border, 22-pixel caption bar, then
 # the client area of the window as laid out for this edition).
 readonly SEARCH_BOX=(130 250) SEARCH_BUTTON=(286 246) ORDER2=(418 252)
-readonly WHOLE_WORDS=(30 331) CASE_SENSITIVE=(30 352) IGNORE_ACCENTS=(30 373)
-readonly ROW2=(100 54) COPY_ITEM=(130 66) INFO=(502 419) ABOUT_TITLE=(200 85)
-readonly SYSTEM_BUTTON=(12 12) CLOSE_ITEM=(30 51)
+readonly WHOLE_WORDS=(30 331) CASE_SENSITIVE=(30 352) IGNORE_ACCENTS=(30 373) ON_TOP=(352 331)
+readonly ROW2=(100 54) ROW3=(60 69) COPY_ITEM=(130 66) INFO=(502 419) ABOUT_TITLE=(200 85)
+readonly SYSTEM_BUTTON=(12 12) CLOSE_ITEM=(30 51) CAPTION=(250 11) MINIMIZE=(485 11) ROLL_UP=(507 11)
+readonly MOVE_BY=(-60 -40)
 
-drive() {
-  local t0=$SECONDS t
+wait_window() {
+  local t0=$SECONDS
   for ((;;)); do
-    win=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
-    [ -n "$win" ] && break
+    locate && ((WW > 400)) && break
     app_alive || fail "the program ended before showing its window"
     ((SECONDS - t0 < wait_limit * 2)) || fail "no window named \"$title\" within $((wait_limit * 2))s"
     sleep 0.2
   done
+}
+
+# The window as a whole: moved by its caption bar, rolled up and down,
+# stay-on-top on and off; on Wayland minimised and restored.
+drive_window() {
+  local x0=$WX y0=$WY h0=$WH before
+  say "drag the caption bar by ${MOVE_BY[*]}"
+  drag "${CAPTION[@]}" $((CAPTION[0] + MOVE_BY[0])) $((CAPTION[1] + MOVE_BY[1]))
+  sleep 1
+  locate || fail "the window is gone after the move"
+  ((WX == x0 + MOVE_BY[0] && WY == y0 + MOVE_BY[1])) ||
+    fail "the window moved from $x0,$y0 to $WX,$WY, not by ${MOVE_BY[*]}"
+  say "  moved to $WX,$WY"
+  settle "moved"
+  shot moved
+
+  say "roll up"
+  click "${ROLL_UP[@]}"
+  sleep 1
+  locate || fail "the window is gone after rolling up"
+  ((WH < 40)) || fail "rolled up, the window is still ${WH} high"
+  say "  rolled up: ${WW}x${WH}"
+  shot rolled-up
+  say "roll down"
+  click "${ROLL_UP[@]}"
+  sleep 1
+  locate || fail "the window is gone after rolling down"
+  ((WH == h0)) || fail "rolled down, the window is ${WH} high, not $h0"
+  settle "rolled down"
+
+  # Stay-on-top: the check box follows; where the window system places a
+  # window anew when its flags change, it is found again.
+  say "Always on top: on"
+  click "${ON_TOP[@]}"
+  sleep 1
+  locate || fail "the window is gone after switching stay-on-top on"
+  settle "stay-on-top on"
+  shot on-top
+  say "Always on top: off"
+  click "${ON_TOP[@]}"
+  sleep 1
+  locate || fail "the window is gone after switching stay-on-top off"
+  settle "stay-on-top off"
+
+  # Minimising needs a window manager: the bare Xvfb has none, so only the
+  # Wayland run minimises, and restores with Weston's window switcher.
+  if [ "$platform" = wayland ]; then
+    say "minimise"
+    click "${MINIMIZE[@]}"
+    sleep 1
+    ! locate || fail "the window still shows after minimising (${WW}x${WH}+${WX}+${WY})"
+    say "  minimised: the output shows no window"
+    say "restore with Weston's switcher (Super+Tab)"
+    xdotool keydown super key Tab keyup super
+    sleep 1
+    locate || fail "the window did not come back from the switcher"
+    settle "restored"
+    shot restored
+  fi
+}
+
+drive() {
+  local t0=$SECONDS t
+  wait_window
   local shown=$SECONDS
-  say "window $win after $((shown - t0))s"
+  say "window ${WW}x${WH}+${WX}+${WY} after $((shown - t0))s"
 
   # The about panel shows at start-up and closes by itself after 10 s: open
-  # at 2 s (or as soon as it is painted) and at 7 s, closed at 12 s.
+  # at 2 s (or as soon as it is painted) and still at 7 s (at 4 s under
+  # valgrind, whose start can hold the first paint back for seconds), closed
+  # at 12 s.
   sleep 2
   wait_about open
   shot about-2s
-  t=$((shown + 7 - SECONDS))
+  t=$((shown + about_open_until - SECONDS))
   ((t <= 0)) || sleep "$t"
-  about_open || fail "the start-up about panel closed before 7 s"
+  about_open || fail "the start-up about panel closed before $about_open_until s"
   t=$((shown + 12 - SECONDS))
   ((t <= 0)) || sleep "$t"
   shot about-12s
@@ -207,15 +360,23 @@ drive() {
   step "second display order" click "${ORDER2[@]}"
   shot order2
 
+  # Marked before the menu opens: on Wayland the marking tool takes the
+  # keyboard focus for a moment, and a program without it may not copy.
+  clipboard_mark
   step "right-click the second row" click "${ROW2[@]}" 3
   shot menu
-  printf '' | xclip -selection clipboard -i
   step "Copy" click "${COPY_ITEM[@]}"
   local copied
-  copied=$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)
-  [ -n "$copied" ] || fail "Copy put nothing on the clipboard"
+  copied=$(clipboard_changed) || fail "Copy put nothing on the clipboard"
   say "  clipboard: \"$copied\""
 
+  # Selected first, so that the change the drag must bring is the search
+  # that the drop starts, not the selection.
+  step "select the third row" click "${ROW3[@]}"
+  step "drag it onto the search box: a search for its term" drag "${ROW3[@]}" "${SEARCH_BOX[@]}"
+  shot dropped
+
+  about_shown=1
   step "click the information picture: about panel opens" click "${INFO[@]}"
   wait_about open
   settle "about panel open"
@@ -228,8 +389,11 @@ drive() {
     step "click the panel's title: about panel closes" click "${ABOUT_TITLE[@]}"
   fi
   wait_about closed
+  about_shown=0
   settle "about panel closed"
   shot end
+
+  drive_window
 
   step "open the system menu" click "${SYSTEM_BUTTON[@]}"
   shot system-menu
@@ -243,15 +407,20 @@ drive() {
 }
 
 # The run's environment is a clean desktop session: an empty home, a private
-# runtime directory and a session bus of its own.
+# runtime directory and a session bus of its own; on X11 or on Wayland.
 run_app() {
-  local home="$shot_dir/home"
+  local home="$shot_dir/home" display
   rm -rf "$home" "$shot_dir/runtime"
   mkdir -p "$home" "$shot_dir/runtime"
   chmod 700 "$shot_dir/runtime"
+  if [ "$platform" = x11 ]; then
+    display=(QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY")
+  else
+    display=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
+  fi
   # A session of its own, so that the program and its tools end together.
   setsid env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" USER="$(id -un)" LANG=C.UTF-8 \
-    DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$shot_dir/runtime" \
+    "${display[@]}" XDG_RUNTIME_DIR="$shot_dir/runtime" \
     dbus-run-session -- "$@" >"$shot_dir/program.log" 2>&1 &
   app_pid=$!
   drive
@@ -264,6 +433,7 @@ run_app() {
 run_valgrind() {
   shot_dir="$out/valgrind"
   quiet=3
+  about_open_until=4
   mkdir -p "$shot_dir"
   say "=== run under valgrind"
   local rc=0
@@ -276,14 +446,27 @@ run_valgrind() {
   say "valgrind: clean"
 }
 
-# Writes: open/openat with a writing flag, creat, rename, unlink, mkdir, links
-# and truncation. Network: socket or connect of AF_INET/AF_INET6. Lines that a
-# thread switch split are joined first. Prints findings; exits 1 on any
-# successful write outside /dev and /proc or any network socket.
+# Reads the trace $1 (lines that a thread switch split are joined first) and
+# prints what it finds; exits 1 on any of:
+#  - a successful write (open/openat with a writing flag, creat, rename,
+#    unlink, mkdir, mknod, links, truncation) to anything but /dev/null,
+#    /dev/tty and the GPU's /dev/dri nodes (so /dev/shm counts);
+#  - a socket of any family but AF_UNIX, or a connect to one;
+#  - a successful bind or listen: the viewer serves nothing;
+#  - a successful connect to a local socket other than the X server's ($2)
+#    and the session bus (/tmp/dbus-*);
+#  - a socketpair other than AF_UNIX, or System V shared memory under a key
+#    (IPC_PRIVATE segments are how images reach the X server).
+# memfd_create (memory without a name in the file system) is listed only.
 check_trace() {
-  awk '
-    function allowed(path) { return path ~ /^"\/(dev|proc)(\/|")/ }
+  awk -v xsocket="$2" '
+    function allowed(path) { return path ~ /^"\/dev\/(null|tty|dri\/[^"]*)"$/ }
     function firstpath(s,   m) { return match(s, /"[^"]*"/) ? substr(s, RSTART, RLENGTH) : "?" }
+    function unixpath(s) { return match(s, /sun_path=@?"[^"]*"/) ? substr(s, RSTART + 9, RLENGTH - 9) : "?" }
+    function reachable(p) {
+      sub(/^@/, "", p)
+      return p == "\"" xsocket "\"" || p ~ /^"\/tmp\/dbus-[A-Za-z0-9]+"$/
+    }
     {
       line = $0
       pid = $1
@@ -295,50 +478,135 @@ check_trace() {
       if (!match(line, /^[0-9]+ +[a-z0-9_]+\(/)) next
       call = line; sub(/^[0-9]+ +/, "", call); sub(/\(.*/, "", call)
       failed = line ~ /\) += -1 /
-      write = 0; net = 0; path = ""
-      if (call ~ /^(open|openat|openat2)$/ && line ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/) { write = 1; path = firstpath(line) }
-      else if (call ~ /^(creat|rename|renameat|renameat2|unlink|unlinkat|mkdir|mkdirat|link|linkat|symlink|symlinkat|truncate)$/) { write = 1; path = firstpath(line) }
-      else if (call == "socket" && line ~ /AF_INET6?[,)]/) net = 1
-      else if (call == "connect" && line ~ /sa_family=AF_INET6?[,}]/) net = 1
-      if (write && allowed(path)) write = 0
-      if (write && failed) { print "  attempted, failed (nothing written): " line; next }
-      if (write) { print "  WRITE: " line; bad = 1 }
-      if (net) { print "  NETWORK: " line; bad = 1 }
+      what = ""
+      if (call ~ /^(open|openat|openat2)$/ && line ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/) {
+        if (!allowed(firstpath(line))) what = "WRITE"
+      } else if (call ~ /^(creat|rename|renameat|renameat2|unlink|unlinkat|mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|truncate)$/) {
+        if (!allowed(firstpath(line))) what = "WRITE"
+      } else if (call == "socket" && line !~ /^[0-9]+ +socket\(AF_UNIX,/) {
+        print "  SOCKET NOT AF_UNIX: " line; bad = 1; next
+      } else if (call == "connect" && line ~ /sa_family=/ && line !~ /sa_family=AF_UNIX/) {
+        print "  NETWORK: " line; bad = 1; next
+      } else if (call == "connect") {
+        path = unixpath(line)
+        if (!failed) reached[path]++
+        if (!reachable(path)) what = "LOCAL SOCKET"
+      } else if (call == "bind" || call == "listen") {
+        what = "SERVES"
+      } else if (call == "socketpair") {
+        if (line !~ /socketpair\(AF_UNIX,/) what = "SOCKETPAIR"
+        else pairs++
+      } else if (call == "shmget") {
+        if (line !~ /shmget\(IPC_PRIVATE,/) what = "NAMED SHARED MEMORY"
+        else if (!failed) segments++
+      } else if (call == "memfd_create") {
+        if (!failed) memfds[firstpath(line)]++
+      }
+      if (what == "") next
+      if (failed) { print "  attempted, failed: " line; next }
+      print "  " what ": " line; bad = 1
     }
-    END { exit bad }
+    END {
+      for (p in reached) print "  local socket reached: " p " (" reached[p] "x)"
+      print "  AF_UNIX socket pairs: " pairs + 0 ", private shared-memory segments: " segments + 0
+      for (m in memfds) print "  memfd_create " m " (" memfds[m] "x)"
+      exit bad
+    }
   ' "$1"
 }
 
 run_strace() {
   shot_dir="$out/strace"
   quiet=2
+  about_open_until=7
   mkdir -p "$shot_dir"
   say "=== run under strace"
   local log="$shot_dir/strace.log" rc=0
-  run_app strace -f -e trace=open,openat,openat2,creat,socket,connect,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate \
+  run_app strace -f -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,mknod,mknodat,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,listen,socketpair,shmget,memfd_create \
     -o "$log" "$app" || rc=$?
   ((rc == 0)) || say "note: the program exited with $rc"
-  say "$(grep -c . "$log") traced calls; checking writes and sockets"
-  if ! check_trace "$log"; then
-    say "FAIL: the program wrote outside /dev and /proc or opened a network socket; see $log"
+  say "$(grep -c . "$log") traced calls; checking writes, sockets and shared memory"
+  if ! check_trace "$log" "/tmp/.X11-unix/X${DISPLAY#:}"; then
+    say "FAIL: the program wrote, served, reached the network or a foreign local socket, or named shared memory; see $log"
     return 1
   fi
-  grep -E 'socket\(|connect\(' "$log" | grep -v ' = -1 ' | sed -E 's/^[0-9]+ +/  allowed: /' | sort | uniq -c | sed 's/^ */  /' || true
-  say "strace: nothing written outside /dev and /proc, no network socket"
+  say "strace: nothing written, no server, no network, only the X server and the session bus reached"
+}
+
+# Weston as a window of the Xvfb, its desktop shell on a plain background, no
+# virtual keyboard, no screen lock.
+start_weston() {
+  local dir=$1 t
+  mkdir -p "$dir/weston-runtime"
+  chmod 700 "$dir/weston-runtime"
+  cat >"$dir/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff${WESTON_BACKGROUND#\#}
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[input-method]
+path=/bin/true
+INI
+  XDG_RUNTIME_DIR="$dir/weston-runtime" weston --backend=x11-backend.so --use-pixman \
+    --width=$WESTON_W --height=$WESTON_H --socket=wayland-gv --config="$dir/weston.ini" \
+    --log="$dir/weston.log" >/dev/null 2>&1 &
+  weston_pid=$!
+  export WAYLAND_DISPLAY="$dir/weston-runtime/wayland-gv"
+  for ((t = 0; t < 100; t++)); do
+    win=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -1 || true)
+    if [ -S "$WAYLAND_DISPLAY" ] && [ -n "$win" ]; then
+      # Its X11 back-end follows the pointer only from the pointer's first
+      # entry into its window, which opened under the pointer: leave, enter.
+      xdotool mousemove $((WESTON_W + 10)) $((WESTON_H + 10))
+      sleep 0.2
+      xdotool mousemove $((WESTON_W / 2)) $((WESTON_H / 2))
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "weston did not start (see $dir/weston.log)"
+}
+
+run_wayland() {
+  shot_dir="$out/wayland"
+  quiet=2
+  about_open_until=7
+  mkdir -p "$shot_dir"
+  say "=== run on Wayland (Weston)"
+  platform=wayland
+  start_weston "$shot_dir"
+  say "Weston: window $win, socket $WAYLAND_DISPLAY"
+  local rc=0
+  run_app "$app" || rc=$?
+  kill "$weston_pid" 2>/dev/null || true
+  wait "$weston_pid" 2>/dev/null || true
+  weston_pid=""
+  platform=x11
+  grep -q 'wayland' "$shot_dir/program.log" && sed 's/^/  program: /' "$shot_dir/program.log" | head -20
+  ((rc == 0)) || { say "FAIL: the program exited with $rc on Wayland"; return 1; }
+  say "wayland: passed"
 }
 
 main() {
   local started=$SECONDS
   mkdir -p "$out"
-  install_missing xvfb xauth xdotool xclip valgrind strace imagemagick dbus-daemon
+  install_missing xvfb xauth xdotool xclip valgrind strace imagemagick dbus-daemon weston qt6-wayland wl-clipboard
   build_app
-  start_xvfb
+  start_xvfb "$out" || fail "no X server"
+  say "Xvfb on $DISPLAY"
   local status=0 r
   for r in "${runs[@]}"; do
     case "$r" in
       valgrind) run_valgrind || status=1 ;;
       strace) run_strace || status=1 ;;
-      *) fail "unknown run: $r (valgrind or strace)" ;;
+      wayland) run_wayland || status=1 ;;
+      *) fail "unknown run: $r (valgrind, strace or wayland)" ;;
     esac
   done
   say "done in $((SECONDS - started))s: $( ((status == 0)) && echo PASSED || echo FAILED)"

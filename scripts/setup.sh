@@ -8,4 +8,5 @@ install_missing \
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev \
   libcrypto++-dev \
   hunspell-nl hunspell-en-gb libhunspell-dev \
+  qt6-wayland libxcursor1 \
   fonts-wine

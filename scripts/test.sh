@@ -15,3 +15,14 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGV_SANITIZE=ON -DGV_BUILD_BE
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# Your own edition: a second program built from a small test edition, named
+# by that edition's settings.
+cmake -S . -B build-edition -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGV_EDITION_DIR=data/test-editions/own-edition \
+  -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-edition -j"$jobs" --target glossary-viewer
+test -x build-edition/app/fire-safety-glossary
+grep -qx 'Name=Fire Safety Glossary' build-edition/net.example.fire.FireSafetyGlossary.desktop
+grep -qx 'Exec=fire-safety-glossary' build-edition/net.example.fire.FireSafetyGlossary.desktop
+grep -q '<id>net.example.fire.FireSafetyGlossary</id>' build-edition/net.example.fire.FireSafetyGlossary.metainfo.xml
+echo "own edition: build-edition/app/fire-safety-glossary with its desktop entry and AppStream data"

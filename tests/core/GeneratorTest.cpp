@@ -256,9 +256,27 @@ TEST(EditionFile, RejectsBadSettingsWithFileAndLine) {
       {TSettingsFile().Add("[Build]").Add("MaxTermLength1 = 5").Add("MinTermLength = 6").Text(),
        At("x.conf", f.Line("SameAsTableA") + 3, "MinTermLength is greater than a MaxTermLength")},
       {TSettingsFile().InsertAfter("AppID", "AppID = \"x\"").Text(), At("x.conf", f.Line("AppID") + 1, "AppID is stated twice")},
+      // [Package] names, checked where they are stated.
+      {"[Package]\nProgramName = \"My Glossary\"\n", At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
+      {"[Package]\nProgramName = \"-viewer\"\n", At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
+      {"[Package]\nProgramName = \"V\"\n", At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
+      {"[Package]\nAppStreamId = \"org.example\"\n", At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
+      {"[Package]\nAppStreamId = \"org.2x.Viewer\"\n", At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
+      {"[Package]\nAppStreamId = \"org..Viewer\"\n", At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
+      {"[Package]\nAppStreamId = \"org.example.Glossary-Viewer\"\n", At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
+      {"[Package]\nIcon = \"x\"\n", At("x.conf", 2, "unknown key Icon in [Package]")},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(ErrorOf([&] { ParseEditionText(c.Text, "x.conf"); }), c.Expected) << c.Text;
+}
+
+TEST(EditionFile, AcceptsPackageNames) {
+  const std::string text = TSettingsFile()
+                               .Add("[Package]")
+                               .Add("ProgramName = \"glossary-viewer-fr2.0+x\"")
+                               .Add("AppStreamId = \"org.example_2.Glossary_Fr2\"")
+                               .Text();
+  EXPECT_EQ(ErrorOf([&] { ParseEditionText(text, "x.conf"); }), "no error");
 }
 
 TEST(GlossarySource, RejectsBadLinesWithFileAndLine) {

@@ -245,6 +245,53 @@ void CheckSettings(const TParser& p, const TEditionFile& f) {
     p.FailAt(f.LineOf("Build.MinTermLength"), "MinTermLength is greater than a MaxTermLength");
 }
 
+// The program, package and icon name: a Debian package name, which is also a
+// safe file name.
+bool IsProgramName(const std::u16string& s) {
+  if (s.size() < 2) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    if (!alnum && (i == 0 || (c != u'-' && c != u'+' && c != u'.'))) return false;
+  }
+  return true;
+}
+
+// Desktop-entry and AppStream id: reverse-DNS, at least three elements of
+// letters, digits and underscores, none starting with a digit.
+bool IsAppStreamId(const std::u16string& s) {
+  int elements = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] != u'.') {
+      const char16_t c = s[i];
+      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+      if (!letter && !(i > start && c >= u'0' && c <= u'9')) return false;
+      continue;
+    }
+    if (i == start) return false;
+    ++elements;
+    start = i + 1;
+  }
+  return elements >= 3;
+}
+
+// [Package] is read by the build's install rules, not compiled in: checked here
+// so that a bad name fails with its line.
+bool CheckPackageKey(const TParser& p, const std::string& key, const std::string& value) {
+  if (key == "ProgramName") {
+    if (!IsProgramName(p.Text(value)))
+      p.Fail("ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit");
+    return true;
+  }
+  if (key == "AppStreamId") {
+    if (!IsAppStreamId(p.Text(value)))
+      p.Fail("AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)");
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TEditionFile ParseEditionText(const std::string& text, const std::string& fileName) {
@@ -266,7 +313,8 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
     if (line.front() == '[') {
       if (line.back() != ']') p.Fail("a section header is written [Name]");
       section = line.substr(1, line.size() - 2);
-      if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build")
+      if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build" &&
+          section != "Package")
         p.Fail("unknown section [" + section + "]");
       headers.emplace(section, p.Line);
       continue;
@@ -279,7 +327,9 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
     if (section == "Settings") ReadSettingsLine(p, e, result);
     else if (section == "TableA") ReadTableLine(p, e, result.TableA, "TableA");
     else if (section == "TableB") ReadTableBLine(p, e, result, sameAsTableA);
-    else ReadBuildLine(p, e, result.Checks);
+    else if (section == "Package") {
+      if (!CheckPackageKey(p, e.Key, e.Value)) p.Fail("unknown key " + e.Key + " in [Package]");
+    } else ReadBuildLine(p, e, result.Checks);
   }
   // Faults about the file as a whole are reported at its last line.
   p.Line = p.Line > 0 ? p.Line : 1;

@@ -35,8 +35,9 @@ struct TEditionFile {
   }
 };
 
-// Reads an edition's settings file: sections [Settings], [TableA], [TableB]
-// and [Build] of `Key = value` lines, values as "quoted text" with \" \\ \r
+// Reads an edition's settings file: sections [Settings], [TableA], [TableB],
+// [Build] and the optional [Package] (names for installing, checked only) of
+// `Key = value` lines, values as "quoted text" with \" \\ \r
 // \n \t \uXXXX escapes or as whole numbers. Every key of [Settings] and
 // [TableA] must be stated (EditionKeyHex = "" for a plain edition); [TableB]
 // states every key too, or starts with `SameAsTableA = 1` and states only
