@@ -16,36 +16,36 @@ std::int32_t TResultsListing::GetFirstLetterIndexPos(const std::u16string& strLe
 }
 
 void TResultsListing::FirstLetterSearch(bool blnAppStart) {
-  if (Settings.AllEntriesEdition()) {
+  if (settings_.AllEntriesEdition()) {
     if (!AllDataListed) ShowAllData();
     return;
   }
   // A tick during another listing's message pause must not refill the list
   // under it; the listing under way decides what is shown.
   if (Busy()) return;
-  TUnderWay underWay(BusyDepth);
+  TUnderWay underWay(busyDepth_);
   ListingReset();
   std::u16string letterText;
   if (blnAppStart)
-    letterText = Settings.DefaultFirstLetter;
-  else if (C.chkIgnoreAccents->Checked())
-    letterText = Trim(LowerCaseAscii(FoldAccents(C.EditSearch->Text())));
+    letterText = settings_.DefaultFirstLetter;
+  else if (controls_.chkIgnoreAccents->Checked())
+    letterText = Trim(LowerCaseAscii(FoldAccents(controls_.EditSearch->Text())));
   else
-    letterText = Trim(LowerCaseAscii(C.EditSearch->Text()));
+    letterText = Trim(LowerCaseAscii(controls_.EditSearch->Text()));
   if (letterText.empty()) return;
   const std::u16string letter = LeftPart(letterText, 1);
-  C.lvResults->SetSortingOff();
+  controls_.lvResults->SetSortingOff();
   const TCurrentLists lists = Lists();
   std::int32_t index = GetFirstLetterIndexPos(letter, lists.GroupCount);
   if (index < 0) return;
-  C.lvResults->BeginUpdate();
+  controls_.lvResults->BeginUpdate();
   int rows = 0;
-  while (index < Store.iNumbOfEntries && (*lists.Current)[static_cast<std::size_t>(index)].DESortIndex == letter) {
+  while (index < store_.iNumbOfEntries && (*lists.Current)[static_cast<std::size_t>(index)].DESortIndex == letter) {
     AddEntryRow((*lists.Current)[static_cast<std::size_t>(index)], *lists.Other);
     ++index;
     ++rows;
   }
-  C.lvResults->EndUpdate();
+  controls_.lvResults->EndUpdate();
   ListingFinish();
   if (rows > 0) EmptyCountLabel();
 }
@@ -58,71 +58,71 @@ void TResultsListing::ShowAllData() {
 // Every entry of the current list, in a long-work bracket of its own; the
 // full search calls it inside its bracket when it finds nothing.
 void TResultsListing::ListAllEntries() {
-  const int width = C.lvResults->Width();
+  const int width = controls_.lvResults->Width();
   TLongWork work(*this);
   ListingReset();
-  C.lvResults->SetWidth(width);
+  controls_.lvResults->SetWidth(width);
   const TCurrentLists lists = Lists();
-  C.lvResults->BeginUpdate();
+  controls_.lvResults->BeginUpdate();
   for (const TDictionaryEntry& entry : *lists.Current) AddEntryRow(entry, *lists.Other);
-  C.lvResults->EndUpdate();
+  controls_.lvResults->EndUpdate();
   ListingFinish();
   work.End();
   AllDataListed = true;
   EmptyCountLabel();
-  Host.SetEditBoxFocus();
+  host_.SetEditBoxFocus();
 }
 
 void TResultsListing::SearchListView(const std::u16string& FindText) {
-  const bool fold = C.chkIgnoreAccents->Checked();
+  const bool fold = controls_.chkIgnoreAccents->Checked();
   const std::u16string key = fold ? FoldAccents(FindText) : FindText;
   const auto keyLength = static_cast<std::uint16_t>(std::min<std::size_t>(key.size(), 0xFFFF));
-  const int rows = C.lvResults->RowCount();
+  const int rows = controls_.lvResults->RowCount();
   for (int row = 0; row < rows; ++row) {
-    const std::u16string caption = C.lvResults->RowCaption(row);
+    const std::u16string caption = controls_.lvResults->RowCaption(row);
     const std::u16string test = LowerCaseAscii(fold ? FoldAccents(caption) : caption);
     if (LeftPart(test, keyLength) == key) {
-      C.lvResults->SetItemIndex(row);
-      C.lvResults->ScrollIntoView(row, true);
+      controls_.lvResults->SetItemIndex(row);
+      controls_.lvResults->ScrollIntoView(row, true);
       return;
     }
-    Host.SetEditBoxFocus();
+    host_.SetEditBoxFocus();
   }
 }
 
 void TResultsListing::EditSearchxChange() {
   EmptyCountLabel();
-  const std::size_t n = Trim(C.EditSearch->Text()).size();
+  const std::size_t n = Trim(controls_.EditSearch->Text()).size();
   if (n == 0) {
-    if (!C.timerFirstLetterSearch->Enabled()) C.timerFirstLetterSearch->SetEnabled(true);
+    if (!controls_.timerFirstLetterSearch->Enabled()) controls_.timerFirstLetterSearch->SetEnabled(true);
   } else if (n == 1) {
-    if (!Settings.AllEntriesEdition())
+    if (!settings_.AllEntriesEdition())
       FirstLetterSearch(false);
     else
       SearchListView(JumpText());
   } else {
-    if (!C.timerListViewSearch->Enabled()) C.timerListViewSearch->SetEnabled(true);
+    if (!controls_.timerListViewSearch->Enabled()) controls_.timerListViewSearch->SetEnabled(true);
   }
 }
 
 void TResultsListing::timerFirstLetterSearchTimer() {
   // Stopped first, so that a message pause inside the listing below cannot
   // deliver a second tick of the same timer.
-  C.timerFirstLetterSearch->SetEnabled(false);
-  if (!Trim(C.EditSearch->Text()).empty()) return;
-  if (!Settings.AllEntriesEdition()) {
+  controls_.timerFirstLetterSearch->SetEnabled(false);
+  if (!Trim(controls_.EditSearch->Text()).empty()) return;
+  if (!settings_.AllEntriesEdition()) {
     FirstLetterSearch(true);
     return;
   }
-  if (C.lvResults->RowCount() < 1) return;
+  if (controls_.lvResults->RowCount() < 1) return;
   if (!AllDataListed) ShowAllData();
-  if (C.lvResults->RowCount() < 1) return;
-  C.lvResults->SetItemIndex(0);
-  C.lvResults->ScrollIntoView(0, false);
+  if (controls_.lvResults->RowCount() < 1) return;
+  controls_.lvResults->SetItemIndex(0);
+  controls_.lvResults->ScrollIntoView(0, false);
 }
 
 void TResultsListing::timerListViewSearchTimer() {
-  C.timerListViewSearch->SetEnabled(false);
+  controls_.timerListViewSearch->SetEnabled(false);
   SearchListView(JumpText());
 }
 

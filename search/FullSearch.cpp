@@ -28,25 +28,25 @@ struct TResultsListing::TSearchRun {
 
 void TResultsListing::FullSearch() {
   if (Busy()) return;
-  const int width = C.lvResults->Width();
-  const std::u16string searchText = Trim(C.EditSearch->Text());
-  if (static_cast<std::int32_t>(searchText.size()) < Settings.MinSearchLength) {
-    C.Application->MessageBox(Messages.MsgMinSearchLength, Host.WindowCaption());
+  const int width = controls_.lvResults->Width();
+  const std::u16string searchText = Trim(controls_.EditSearch->Text());
+  if (static_cast<std::int32_t>(searchText.size()) < settings_.MinSearchLength) {
+    controls_.Application->MessageBox(messages_.MsgMinSearchLength, host_.WindowCaption());
     return;
   }
   TLongWork work(*this);
   ListingReset();
-  C.lvResults->SetWidth(width);
+  controls_.lvResults->SetWidth(width);
   ClearNotesBeforeSearch();
 
   TSearchRun run;
-  run.Options.WholeWordsOnly = C.chkWholeWordsOnly->Checked();
-  run.Options.CaseSensitive = C.chkCaseSensitive->Checked();
-  run.Options.IgnoreAccents = C.chkIgnoreAccents->Checked();
+  run.Options.WholeWordsOnly = controls_.chkWholeWordsOnly->Checked();
+  run.Options.CaseSensitive = controls_.chkCaseSensitive->Checked();
+  run.Options.IgnoreAccents = controls_.chkIgnoreAccents->Checked();
   run.Needle = PrepareNeedle(searchText, run.Options);
-  run.Parts.SearchLang1 = C.chkSearchInLang1->Checked();
-  run.Parts.SearchLang2 = C.chkSearchInLang2->Checked();
-  run.Parts.SearchNote = Settings.SearchInNotesAvailable == 1 && C.chkSearchInNotes->Checked();
+  run.Parts.SearchLang1 = controls_.chkSearchInLang1->Checked();
+  run.Parts.SearchLang2 = controls_.chkSearchInLang2->Checked();
+  run.Parts.SearchNote = settings_.SearchInNotesAvailable == 1 && controls_.chkSearchInNotes->Checked();
   StartProgress(run);
 
   const std::int32_t count = WalkEntries(run);
@@ -54,44 +54,44 @@ void TResultsListing::FullSearch() {
   ShowMatchCount(count);
   SelectFirstRow();
   StopProgress(run);
-  if (C.lvResults->RowCount() > 0)
+  if (controls_.lvResults->RowCount() > 0)
     AllDataListed = false;
-  else if (Settings.AllEntriesEdition())
+  else if (settings_.AllEntriesEdition())
     ListAllWhenNothingFound(searchText);
   work.End();
-  Host.SetEditBoxFocus();
+  host_.SetEditBoxFocus();
 }
 
 // In editions with searchable notes the old note and count go at once.
 void TResultsListing::ClearNotesBeforeSearch() {
-  if (Settings.SearchInNotesAvailable != 1) return;
-  Host.ClearNotesText();
+  if (settings_.SearchInNotesAvailable != 1) return;
+  host_.ClearNotesText();
   EmptyCountLabel();
-  C.Application->ProcessMessages();
+  controls_.Application->ProcessMessages();
 }
 
 void TResultsListing::StartProgress(TSearchRun& run) {
-  run.ShowProgress = Settings.ShowSearchProgress == 1 && C.chkSearchInNotes->Checked();
+  run.ShowProgress = settings_.ShowSearchProgress == 1 && controls_.chkSearchInNotes->Checked();
   if (!run.ShowProgress) return;
-  Host.DisableThemesApp();
-  C.progressSearch->SetPosition(0);
-  C.progressSearch->SetVisible(true);
-  C.progressSearch->SetColors({211, 211, 211}, {210, 105, 30});
-  run.StepLength = RoundHalfEven(Store.iNumbOfEntries / 100.0);
+  host_.DisableThemesApp();
+  controls_.progressSearch->SetPosition(0);
+  controls_.progressSearch->SetVisible(true);
+  controls_.progressSearch->SetColors({211, 211, 211}, {210, 105, 30});
+  run.StepLength = RoundHalfEven(store_.iNumbOfEntries / 100.0);
   run.StepCounter = 0;
 }
 
 void TResultsListing::StepProgress(TSearchRun& run) {
   if (!run.ShowProgress || ++run.StepCounter < run.StepLength) return;
-  C.progressSearch->SetPosition(C.progressSearch->Position() + 1);
-  C.Application->ProcessMessages();
+  controls_.progressSearch->SetPosition(controls_.progressSearch->Position() + 1);
+  controls_.Application->ProcessMessages();
   run.StepCounter = 0;
 }
 
 void TResultsListing::StopProgress(const TSearchRun& run) {
   if (!run.ShowProgress) return;
-  C.progressSearch->SetVisible(false);
-  Host.EnableThemesApp();
+  controls_.progressSearch->SetVisible(false);
+  host_.EnableThemesApp();
 }
 
 // Tests every entry of the current list and lists those that match, up to
@@ -101,13 +101,13 @@ std::int32_t TResultsListing::WalkEntries(TSearchRun& run) {
   const TCurrentLists lists = Lists();
   std::u16string haystack;
   std::int32_t count = 0;
-  C.lvResults->BeginUpdate();
+  controls_.lvResults->BeginUpdate();
   for (const TDictionaryEntry& entry : *lists.Current) {
     StepProgress(run);
-    const std::u16string term = Store.DecryptThis(entry.DELanguageA);
+    const std::u16string term = store_.DecryptThis(entry.DELanguageA);
     const std::u16string counterpart = Counterpart(entry, *lists.Other);
     const std::u16string note = run.Parts.SearchNote
-                                    ? Store.DecryptThis(Store.EntryNotes[static_cast<std::size_t>(entry.DEID)])
+                                    ? store_.DecryptThis(store_.EntryNotes[static_cast<std::size_t>(entry.DEID)])
                                     : std::u16string();
     run.Parts.Lang1 = order1 ? term : counterpart;
     run.Parts.Lang2 = order1 ? counterpart : term;
@@ -115,40 +115,40 @@ std::int32_t TResultsListing::WalkEntries(TSearchRun& run) {
     PrepareHaystack(run.Parts, run.Options, haystack);
     if (!Contains(haystack, run.Needle)) continue;
     AddRow(term, counterpart, entry.DEID);
-    if (++count >= Settings.MaxResults) {
-      C.Application->SetCursor(tk::TCursor::Default);
-      C.Application->MessageBox(Messages.MsgTooManyMatches, Host.WindowCaption());
+    if (++count >= settings_.MaxResults) {
+      controls_.Application->SetCursor(tk::TCursor::Default);
+      controls_.Application->MessageBox(messages_.MsgTooManyMatches, host_.WindowCaption());
       break;
     }
   }
-  C.lvResults->EndUpdate();
+  controls_.lvResults->EndUpdate();
   return count;
 }
 
 void TResultsListing::ShowMatchCount(std::int32_t count) {
-  C.lblResultsCount->SetCaption(DecimalText(count) + u" " + (count == 1 ? Messages.MsgMatch : Messages.MsgMatches));
+  controls_.lblResultsCount->SetCaption(DecimalText(count) + u" " + (count == 1 ? messages_.MsgMatch : messages_.MsgMatches));
 }
 
 // An all-entries edition never shows an empty list: it lists everything and
 // says what was not found.
 void TResultsListing::ListAllWhenNothingFound(const std::u16string& searchText) {
   ListAllEntries();
-  C.lblResultsCount->SetCaption(Messages.MsgNoMatches + u" \"" + searchText + u"\"");
+  controls_.lblResultsCount->SetCaption(messages_.MsgNoMatches + u" \"" + searchText + u"\"");
 }
 
 void TResultsListing::DropTextTarget1Drop(const std::u16string& droppedText) {
-  const auto limit = static_cast<std::uint16_t>(std::clamp(Settings.MaxSearchLength, 0, 0xFFFF));
-  C.EditSearch->SetText(LeftPart(droppedText, limit));
+  const auto limit = static_cast<std::uint16_t>(std::clamp(settings_.MaxSearchLength, 0, 0xFFFF));
+  controls_.EditSearch->SetText(LeftPart(droppedText, limit));
   FullSearch();
 }
 
 void TResultsListing::chkSearchInLang1Click() {
-  if (!C.chkSearchInLang1->Checked() && !C.chkSearchInLang2->Checked()) C.chkSearchInLang2->SetChecked(true);
+  if (!controls_.chkSearchInLang1->Checked() && !controls_.chkSearchInLang2->Checked()) controls_.chkSearchInLang2->SetChecked(true);
   EmptyCountLabel();
 }
 
 void TResultsListing::chkSearchInLang2Click() {
-  if (!C.chkSearchInLang1->Checked() && !C.chkSearchInLang2->Checked()) C.chkSearchInLang1->SetChecked(true);
+  if (!controls_.chkSearchInLang1->Checked() && !controls_.chkSearchInLang2->Checked()) controls_.chkSearchInLang1->SetChecked(true);
   EmptyCountLabel();
 }
 

@@ -18,20 +18,20 @@ class TResultsListing::TLongWork {
   void End();
 
  private:
-  TResultsListing& Listing;
-  bool Ended = false;
+  TResultsListing& listing_;
+  bool ended_ = false;
 };
 
 // Marks a short listing (one letter group) as under way, without the bracket.
 class TResultsListing::TUnderWay {
  public:
-  explicit TUnderWay(int& depth) : Depth(depth) { ++Depth; }
-  ~TUnderWay() { --Depth; }
+  explicit TUnderWay(int& depth) : depth_(depth) { ++depth_; }
+  ~TUnderWay() { --depth_; }
   TUnderWay(const TUnderWay&) = delete;
   TUnderWay& operator=(const TUnderWay&) = delete;
 
  private:
-  int& Depth;
+  int& depth_;
 };
 
 }  // namespace gv

@@ -84,7 +84,7 @@ class TResultsListing final {
   int ColumnWidth2 = 255;
 
   // True while a listing or search is under way (its message pauses included).
-  bool Busy() const { return BusyDepth > 0; }
+  bool Busy() const { return busyDepth_ > 0; }
 
  private:
   struct TCurrentLists {
@@ -119,13 +119,13 @@ class TResultsListing final {
   void ShowMatchCount(std::int32_t count);
   void ListAllWhenNothingFound(const std::u16string& searchText);
 
-  const TEditionSettings& Settings;
-  const TGlossaryStore& Store;
+  const TEditionSettings& settings_;
+  const TGlossaryStore& store_;
   // The active interface's messages; the window rewrites them on every load.
-  const TInterfaceMessages& Messages;
-  TSearchControls C;
-  ISearchHost& Host;
-  int BusyDepth = 0;
+  const TInterfaceMessages& messages_;
+  TSearchControls controls_;
+  ISearchHost& host_;
+  int busyDepth_ = 0;
 };
 
 }  // namespace gv

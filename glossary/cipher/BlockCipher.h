@@ -15,11 +15,11 @@ public:
     // In bits.
     virtual int BlockSize() const = 0;
 
-    TCipherMode CipherMode() const { return fCipherMode; }
-    void SetCipherMode(TCipherMode mode) { fCipherMode = mode; }
+    TCipherMode CipherMode() const { return cipherMode_; }
+    void SetCipherMode(TCipherMode mode) { cipherMode_ = mode; }
 
 protected:
-    TCipherMode fCipherMode = cmCBC;
+    TCipherMode cipherMode_ = cmCBC;
 };
 
 }  // namespace gv

@@ -16,24 +16,24 @@ namespace {
 // before it is given back.
 class TByteBuffer final {
 public:
-    explicit TByteBuffer(std::size_t size) : fSize(size)
+    explicit TByteBuffer(std::size_t size) : size_(size)
     {
-        if (size > fSmall.size()) {
-            fLarge.resize(size);
-            fData = fLarge.data();
+        if (size > small_.size()) {
+            large_.resize(size);
+            data_ = large_.data();
         }
     }
     TByteBuffer(const TByteBuffer&) = delete;
     TByteBuffer& operator=(const TByteBuffer&) = delete;
-    ~TByteBuffer() { SecureFill(fData, fSize, 0); }
+    ~TByteBuffer() { SecureFill(data_, size_, 0); }
 
-    std::uint8_t* Data() { return fData; }
+    std::uint8_t* Data() { return data_; }
 
 private:
-    std::array<std::uint8_t, 512> fSmall;
-    std::vector<std::uint8_t> fLarge;
-    std::uint8_t* fData = fSmall.data();
-    std::size_t fSize;
+    std::array<std::uint8_t, 512> small_;
+    std::vector<std::uint8_t> large_;
+    std::uint8_t* data_ = small_.data();
+    std::size_t size_;
 };
 
 }  // namespace

@@ -191,17 +191,17 @@ inline void Octave(std::uint32_t* k, int i) noexcept
 
 TCast256::~TCast256()
 {
-    if (fInitialized)
+    if (initialized_)
         Burn();
 }
 
 void TCast256::Init(const std::uint8_t* key, int sizeBits, const std::uint8_t* initVector)
 {
-    if (fInitialized)
+    if (initialized_)
         Burn();
     if (sizeBits <= 0 || sizeBits % 4 != 0 || sizeBits > kMaxKeySizeBits)
         throw ECipherError(kMsgInvalidKeySize);
-    fInitialized = true;
+    initialized_ = true;
 
     // Shorter keys are padded with zero bytes to 256 bits.
     std::array<std::uint8_t, 32> work{};

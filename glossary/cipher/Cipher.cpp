@@ -4,7 +4,7 @@ namespace gv {
 
 void TCipher::Burn()
 {
-    fInitialized = false;
+    initialized_ = false;
 }
 
 void TCipher::ThrowNotInitialized()

@@ -32,24 +32,24 @@ public:
     // In bits.
     virtual int MaxKeySize() const = 0;
 
-    bool Initialized() const { return fInitialized; }
+    bool Initialized() const { return initialized_; }
 
 protected:
     void CheckInitialized() const
     {
-        if (!fInitialized)
+        if (!initialized_)
             ThrowNotInitialized();
     }
     [[noreturn]] static void ThrowNotInitialized();
 
-    bool fInitialized = false;
+    bool initialized_ = false;
 };
 
 template <class THashType>
 void TCipher::InitStr(std::u16string_view key)
 {
     static_assert(std::is_base_of_v<THash, THashType>, "InitStr needs a hash class");
-    if (fInitialized)
+    if (initialized_)
         Burn();
     // Large enough for every digest of the family; no heap needed.
     std::array<std::uint8_t, 64> digest{};

@@ -31,7 +31,7 @@ void THash::UpdateStr(std::u16string_view str)
 
 void THash::CheckInitialized() const
 {
-    if (!fInitialized)
+    if (!initialized_)
         throw ECipherError(kMsgHashNotInitialized);
 }
 

@@ -25,12 +25,12 @@ public:
     // Hashes the code units as UTF-16LE bytes, two per unit, no terminator.
     void UpdateStr(std::u16string_view str);
 
-    bool Initialized() const { return fInitialized; }
+    bool Initialized() const { return initialized_; }
 
 protected:
     void CheckInitialized() const;
 
-    bool fInitialized = false;
+    bool initialized_ = false;
 };
 
 }  // namespace gv

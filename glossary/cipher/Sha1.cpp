@@ -10,66 +10,66 @@ namespace gv {
 
 TSha1::~TSha1()
 {
-    if (fInitialized)
+    if (initialized_)
         Burn();
 }
 
 void TSha1::Init()
 {
     Burn();
-    fState = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u, 0xC3D2E1F0u};
-    fInitialized = true;
+    state_ = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u, 0xC3D2E1F0u};
+    initialized_ = true;
 }
 
 void TSha1::Burn()
 {
-    SecureFill(fState.data(), sizeof fState, 0);
-    SecureFill(fBuffer.data(), sizeof fBuffer, 0);
-    fIndex = 0;
-    fLenBits = 0;
-    fInitialized = false;
+    SecureFill(state_.data(), sizeof state_, 0);
+    SecureFill(buffer_.data(), sizeof buffer_, 0);
+    index_ = 0;
+    lenBits_ = 0;
+    initialized_ = false;
 }
 
 void TSha1::Update(const void* buffer, std::size_t size)
 {
     CheckInitialized();
     const auto* p = static_cast<const std::uint8_t*>(buffer);
-    fLenBits += static_cast<std::uint64_t>(size) * 8;
-    if (fIndex != 0) {
-        const std::size_t take = size < 64 - fIndex ? size : 64 - fIndex;
-        std::memcpy(fBuffer.data() + fIndex, p, take);
-        fIndex += take;
+    lenBits_ += static_cast<std::uint64_t>(size) * 8;
+    if (index_ != 0) {
+        const std::size_t take = size < 64 - index_ ? size : 64 - index_;
+        std::memcpy(buffer_.data() + index_, p, take);
+        index_ += take;
         p += take;
         size -= take;
-        if (fIndex < 64)
+        if (index_ < 64)
             return;
-        Compress(fBuffer.data());
-        fIndex = 0;
+        Compress(buffer_.data());
+        index_ = 0;
     }
     for (; size >= 64; size -= 64, p += 64)
         Compress(p);
     if (size != 0) {
-        std::memcpy(fBuffer.data(), p, size);
-        fIndex = size;
+        std::memcpy(buffer_.data(), p, size);
+        index_ = size;
     }
 }
 
 void TSha1::Final(std::uint8_t* digest)
 {
     CheckInitialized();
-    const std::uint64_t lenBits = fLenBits;
-    fBuffer[fIndex++] = 0x80;
-    if (fIndex > 56) {
-        std::memset(fBuffer.data() + fIndex, 0, 64 - fIndex);
-        Compress(fBuffer.data());
-        fIndex = 0;
+    const std::uint64_t lenBits = lenBits_;
+    buffer_[index_++] = 0x80;
+    if (index_ > 56) {
+        std::memset(buffer_.data() + index_, 0, 64 - index_);
+        Compress(buffer_.data());
+        index_ = 0;
     }
-    std::memset(fBuffer.data() + fIndex, 0, 56 - fIndex);
+    std::memset(buffer_.data() + index_, 0, 56 - index_);
     for (int i = 0; i < 8; ++i)
-        fBuffer[56 + i] = static_cast<std::uint8_t>(lenBits >> (56 - 8 * i));
-    Compress(fBuffer.data());
+        buffer_[56 + i] = static_cast<std::uint8_t>(lenBits >> (56 - 8 * i));
+    Compress(buffer_.data());
     for (int i = 0; i < 5; ++i)
-        StoreBE32(digest + 4 * i, fState[i]);
+        StoreBE32(digest + 4 * i, state_[i]);
     Burn();
 }
 
@@ -79,7 +79,7 @@ void TSha1::Compress(const std::uint8_t* block) noexcept
     for (int t = 0; t < 16; ++t)
         w[t] = LoadBE32(block + 4 * t);
 
-    std::uint32_t a = fState[0], b = fState[1], c = fState[2], d = fState[3], e = fState[4];
+    std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3], e = state_[4];
 
     // The message schedule is kept in a 16-word ring.
     auto schedule = [&w](int t) noexcept {
@@ -107,11 +107,11 @@ void TSha1::Compress(const std::uint8_t* block) noexcept
     for (int t = 60; t < 80; ++t)
         step(b ^ c ^ d, 0xCA62C1D6u, schedule(t));
 
-    fState[0] += a;
-    fState[1] += b;
-    fState[2] += c;
-    fState[3] += d;
-    fState[4] += e;
+    state_[0] += a;
+    state_[1] += b;
+    state_[2] += c;
+    state_[3] += d;
+    state_[4] += e;
     SecureFill(w, sizeof w, 0);
 }
 

@@ -24,10 +24,10 @@ public:
 private:
     void Compress(const std::uint8_t* block) noexcept;
 
-    std::array<std::uint32_t, 5> fState{};
-    std::array<std::uint8_t, 64> fBuffer{};
-    std::size_t fIndex = 0;
-    std::uint64_t fLenBits = 0;
+    std::array<std::uint32_t, 5> state_{};
+    std::array<std::uint8_t, 64> buffer_{};
+    std::size_t index_ = 0;
+    std::uint64_t lenBits_ = 0;
 };
 
 }  // namespace gv

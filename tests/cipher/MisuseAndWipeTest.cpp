@@ -107,28 +107,28 @@ TEST(HashMisuse, UpdateAndFinalNeedInit)
 // A hash that fails part-way, and one whose digest gives no usable key.
 class TFailingHash final : public THash {
 public:
-    void Init() override { fInitialized = true; }
+    void Init() override { initialized_ = true; }
     void Update(const void*, std::size_t) override { throw std::runtime_error("disk on fire"); }
     void Final(std::uint8_t*) override {}
-    void Burn() override { fInitialized = false; }
+    void Burn() override { initialized_ = false; }
     int DigestSize() const override { return 160; }
 };
 
 class TEmptyHash final : public THash {
 public:
-    void Init() override { fInitialized = true; }
+    void Init() override { initialized_ = true; }
     void Update(const void*, std::size_t) override {}
-    void Final(std::uint8_t*) override { fInitialized = false; }
-    void Burn() override { fInitialized = false; }
+    void Final(std::uint8_t*) override { initialized_ = false; }
+    void Burn() override { initialized_ = false; }
     int DigestSize() const override { return 0; }
 };
 
 class THugeHash final : public THash {
 public:
-    void Init() override { fInitialized = true; }
+    void Init() override { initialized_ = true; }
     void Update(const void*, std::size_t) override {}
     void Final(std::uint8_t*) override { ADD_FAILURE() << "would overrun the digest buffer"; }
-    void Burn() override { fInitialized = false; }
+    void Burn() override { initialized_ = false; }
     int DigestSize() const override { return 4096; }
 };
 
