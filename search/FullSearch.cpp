@@ -117,7 +117,7 @@ void TSearchWindow::FullSearch() {
 
 void TSearchWindow::DropTextTarget1Drop(const std::u16string& droppedText) {
   const auto limit = static_cast<std::uint16_t>(std::clamp(Settings.MaxSearchLength, 0, 0xFFFF));
-  C.EditSearch->SetText(LeftPart(droppedText, limit));
+  C.EditSearch->SetText(LeftPartKeepingPairs(droppedText, limit));
   FullSearch();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -188,6 +190,40 @@ TEST_F(RichEdit, MouseAndFocusEvents) {
   EXPECT_EQ(edit.Widget()->contextMenuPolicy(), Qt::PreventContextMenu);
   const QPoint global = edit.MapToGlobal(10, 5);
   EXPECT_EQ(edit.Widget()->viewport()->mapFromGlobal(global), QPoint(10, 5));
+}
+
+// Without the focus the selection is not drawn: the last mark stays
+// selected after marking, and must look like every other mark. With the
+// focus it shows.
+TEST_F(RichEdit, SelectionShowsOnlyWithTheFocus) {
+  QLineEdit other(&host);
+  other.setGeometry(0, 370, 100, 10);
+  host.resize(300, 380);
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  edit.SetText(u"fire alarm\r\n\r\nA signal that warns of a fire.");
+  edit.SetSelStart(0);
+  edit.SetSelLength(10);
+  edit.SetSelectionFormat({139, 0, 0}, true, false, false, false, 11);
+  edit.SetSelStart(14);
+  edit.SetSelLength(6);
+  edit.SetSelectionFormat({139, 0, 0}, false, false, true, false, 0);
+  const auto picture = [&] {
+    QApplication::processEvents();
+    return edit.Widget()->grab().toImage();
+  };
+  other.setFocus();
+  const QImage unfocusedSelected = picture();
+  const int start = edit.SelStart();
+  edit.SetSelStart(0);
+  const QImage unselected = picture();
+  EXPECT_EQ(unfocusedSelected, unselected);
+  edit.SetSelStart(start);
+  edit.SetSelLength(6);
+  EXPECT_EQ(edit.SelectedText(), u"signal") << "the selection is kept";
+  edit.Widget()->setFocus();
+  EXPECT_NE(picture(), unselected) << "with the focus it shows";
 }
 
 TEST(Memo, SetAndAppendKeepLineBreaks) {
