@@ -42,7 +42,7 @@ long long ProcessCpuNs(int pid) {
 }
 
 // A caret is a few pixels wide; anything wider is the program painting.
-bool IsPaint(const XDamageNotifyEvent& e) { return e.area.width > 8; }
+bool IsPaint(const XDamageNotifyEvent& e) { return e.area.width > 12 || e.area.height > 24; }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -57,7 +57,12 @@ Clock::time_point WatchPaints(Display* dpy, int damageEvent, Clock::time_point s
     while (XPending(dpy) > 0) {
       XEvent e;
       XNextEvent(dpy, &e);
-      if (e.type == damageEvent + XDamageNotify && IsPaint(reinterpret_cast<XDamageNotifyEvent&>(e))) {
+      if (e.type != damageEvent + XDamageNotify) continue;
+      const auto& damage = reinterpret_cast<XDamageNotifyEvent&>(e);
+      if (std::getenv("GV_PROBE_VERBOSE"))
+        std::fprintf(stderr, "%.1f ms: %dx%d+%d+%d\n", Ms(Clock::now() - start), damage.area.width, damage.area.height,
+                     damage.area.x, damage.area.y);
+      if (IsPaint(damage)) {
         last = Clock::now();
         ++paints;
       }
