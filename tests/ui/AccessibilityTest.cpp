@@ -98,6 +98,8 @@ TEST_F(Accessible, CountLabelIsReadByItsText) {
 
 TEST_F(Accessible, RowsAreReadCellByCellWithTheSelectedRow) {
   H.Search(u"detector");
+  // The typing's list jump may still be due; let it come first.
+  for (int i = 0; i < 250 && W.timerListViewSearch->Enabled(); ++i) QTest::qWait(20);
   ASSERT_GT(H.Rows(), 3);
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(W.lvResults->View());
   ASSERT_NE(list, nullptr);
@@ -109,14 +111,17 @@ TEST_F(Accessible, RowsAreReadCellByCellWithTheSelectedRow) {
     EXPECT_EQ(table->cellAt(row, 0)->text(QAccessible::Name), Q(H.Caption(row)));
     EXPECT_EQ(table->cellAt(row, 1)->text(QAccessible::Name), Q(H.SubItem(row)));
   }
-  EXPECT_EQ(table->selectedRows(), QList<int>{0});
-  EXPECT_TRUE(table->cellAt(0, 0)->state().selected);
+  const int first = H.Selected();
+  ASSERT_GE(first, 0);
+  ASSERT_LT(first + 2, H.Rows());
+  EXPECT_EQ(table->selectedRows(), QList<int>{first});
+  EXPECT_TRUE(table->cellAt(first, 0)->state().selected);
   W.lvResults->View()->setFocus();
   QTest::keyClick(W.lvResults->View(), Qt::Key_Down);
   QTest::keyClick(W.lvResults->View(), Qt::Key_Down);
-  EXPECT_EQ(table->selectedRows(), QList<int>{2});
-  EXPECT_TRUE(table->cellAt(2, 1)->state().selected);
-  EXPECT_FALSE(table->cellAt(0, 0)->state().selected);
+  EXPECT_EQ(table->selectedRows(), QList<int>{first + 2});
+  EXPECT_TRUE(table->cellAt(first + 2, 1)->state().selected);
+  EXPECT_FALSE(table->cellAt(first, 0)->state().selected);
 }
 
 TEST_F(Accessible, AboutPanelIsReadByItsTexts) {

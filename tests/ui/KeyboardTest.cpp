@@ -262,10 +262,13 @@ TEST_P(ListMenuKey, OpensTheCopyMenuForTheSelectedRow) {
   TfMain& w = h.W();
   ShowActive(w);
   h.Search(u"detector");
+  // The typing's list jump may still be due; let it come first.
+  for (int i = 0; i < 250 && w.timerListViewSearch->Enabled(); ++i) QTest::qWait(20);
   QTreeView* list = w.lvResults->View();
   list->setFocus();
+  const int row = w.lvResults->ItemIndex() + 1;
   QTest::keyClick(list, Qt::Key_Down);
-  ASSERT_EQ(w.lvResults->ItemIndex(), 1);
+  ASSERT_EQ(w.lvResults->ItemIndex(), row);
   // The pointer last moved over column 2: a right-click copy would take it.
   QTest::mouseMove(list->viewport(), QPoint(5, 5));
   QTest::mouseMove(list->viewport(), QPoint(w.ColumnWidth1 + 20, 5));
@@ -285,7 +288,7 @@ TEST_P(ListMenuKey, OpensTheCopyMenuForTheSelectedRow) {
   QTest::keyClick(menu, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_FALSE(menu->isVisible());
-  EXPECT_EQ(QApplication::clipboard()->text().toStdU16String(), TfMain::RemoveBracketed(h.Caption(1)));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdU16String(), TfMain::RemoveBracketed(h.Caption(row)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ListMenuKey,
