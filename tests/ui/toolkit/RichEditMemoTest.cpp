@@ -214,14 +214,17 @@ TEST_F(RichEdit, SelectionShowsOnlyWithTheFocus) {
     return edit.Widget()->grab().toImage();
   };
   other.setFocus();
-  const QImage unfocusedSelected = picture();
-  const int start = edit.SelStart();
+  const QImage markSelected = picture();
+  edit.SetSelStart(26);
+  edit.SetSelLength(5);  // plain text, as a user leaves it selected
+  const QImage plainSelected = picture();
+  EXPECT_EQ(edit.SelectedText(), u"warns") << "the selection is kept";
   edit.SetSelStart(0);
   const QImage unselected = picture();
-  EXPECT_EQ(unfocusedSelected, unselected);
-  edit.SetSelStart(start);
-  edit.SetSelLength(6);
-  EXPECT_EQ(edit.SelectedText(), u"signal") << "the selection is kept";
+  EXPECT_EQ(markSelected, unselected) << "the last mark looks like the others";
+  EXPECT_EQ(plainSelected, unselected) << "plain text does not turn into a mark";
+  edit.SetSelStart(26);
+  edit.SetSelLength(5);
   edit.Widget()->setFocus();
   EXPECT_NE(picture(), unselected) << "with the focus it shows";
 }
