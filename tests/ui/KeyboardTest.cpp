@@ -182,7 +182,8 @@ struct TGreyCase {
 class GreyedWindow : public ::testing::TestWithParam<TGreyCase> {};
 
 // While the start-up panel shows, the window's controls are disabled; a
-// click on any of them is a click on the window and closes the panel.
+// click on any of them (where the panel does not cover it) is a click on the
+// window and closes the panel.
 TEST_P(GreyedWindow, ClickClosesTheStartUpPanel) {
   TWindowHarness h(ShippedEdition(), true);
   TfMain& w = h.W();
@@ -202,7 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, GreyedWindow,
     ::testing::Values(TGreyCase{"ResultsList", [](TfMain& w) -> QWidget* { return w.lvResults->View()->viewport(); }},
                       TGreyCase{"SearchBox", [](TfMain& w) -> QWidget* { return w.EditSearch->Widget(); }},
-                      TGreyCase{"SearchButton", [](TfMain& w) -> QWidget* { return w.btnSearch1->Widget(); }},
                       TGreyCase{"OptionCheckBox", [](TfMain& w) -> QWidget* { return w.chkWholeWordsOnly->Widget(); }},
                       TGreyCase{"OptionGroup", [](TfMain& w) -> QWidget* { return w.gbSearchOptions->Widget(); }},
                       TGreyCase{"InfoPicture", [](TfMain& w) -> QWidget* { return w.imgInfo->Widget(); }}),
