@@ -258,6 +258,11 @@ why = {
         "falls on both sides of 1.0 by a few per cent, which is the run-to-run noise of "
         "this shared machine (see the ratio of each run). A miss by more than about 5 % "
         "would be a real slowdown.",
+    "full search, process CPU against the bare decipherment":
+        "Besides deciphering, a search paints the window three times (greyed, the result, "
+        "enabled again), about 8 to 10 ms of CPU. One search's process CPU time varies by "
+        "a third between presses on this shared machine, and the bare decipherment with it: "
+        "compare the load average above with that of a run that met the goal.",
     "`DecryptThis` of 200 stored texts, from scratch each":
         "Most of a text's cost is its fixed part (hash, key schedule, IV); see the "
         "SHA-1 and key-schedule rows for which part grew.",
