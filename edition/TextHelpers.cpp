@@ -2,12 +2,21 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <array>
 
 namespace gv {
 
 std::u16string LeftPart(std::u16string_view text, std::uint16_t count) {
   return std::u16string(text.substr(0, count));
+}
+
+std::u16string LeftPartKeepingPairs(std::u16string_view text, std::uint16_t count) {
+  std::size_t n = std::min<std::size_t>(count, text.size());
+  const auto high = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+  const auto low = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+  if (n > 0 && n < text.size() && high(text[n - 1]) && low(text[n])) --n;
+  return std::u16string(text.substr(0, n));
 }
 
 bool Contains(std::u16string_view text, std::u16string_view subText) {

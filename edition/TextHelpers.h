@@ -11,6 +11,10 @@ namespace gv {
 // The first count characters; the whole text when it is not longer.
 std::u16string LeftPart(std::u16string_view text, std::uint16_t count);
 
+// The same, one character shorter when the cut would part a surrogate pair:
+// a high surrogate whose low partner lies beyond count is left out too.
+std::u16string LeftPartKeepingPairs(std::u16string_view text, std::uint16_t count);
+
 // False when either text is empty.
 bool Contains(std::u16string_view text, std::u16string_view subText);
 

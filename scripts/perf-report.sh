@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and the viewer in Release, runs every benchmark,
-# measures start-up and the viewer's peak memory, and writes BENCHMARKS.md.
+# measures start-up, what the user waits for in the real program (a key to
+# its painted result) and the viewer's peak memory, and writes BENCHMARKS.md.
 #
-# Usage: scripts/perf-report.sh
+# Usage: scripts/perf-report.sh                everything; rewrites the report
+#        scripts/perf-report.sh --waits APP    only the waits and the peak
+#                                              memory of the program APP,
+#                                              printed (to set one build
+#                                              beside another)
 # Environment: GV_PERF_BUILD (build dir, default build-perf),
 #              GV_PERF_STARTUP_RUNS (start-up runs, default 9),
 #              GV_PERF_CIPHER_RUNS (cipher_bench runs, default 3),
+#              GV_PERF_WAIT_RUNS (presses of each measured key, default 7),
 #              GV_PERF_REPORT (report file, default BENCHMARKS.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +19,7 @@ root=$PWD
 build=${GV_PERF_BUILD:-$root/build-perf}
 startup_runs=${GV_PERF_STARTUP_RUNS:-9}
 cipher_runs=${GV_PERF_CIPHER_RUNS:-3}
+wait_runs=${GV_PERF_WAIT_RUNS:-7}
 report=${GV_PERF_REPORT:-$root/BENCHMARKS.md}
 work=$(mktemp -d /tmp/gv-perf.XXXXXX)
 title="Security Systems Glossary English-Dutch"
@@ -25,7 +32,7 @@ source "$root/scripts/install-missing.sh"  # defines install_missing
 build_all() {
   say "building $build (Release)"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j2 --target glossary-viewer cipher_bench window_bench startup_bench >/dev/null
+  cmake --build "$build" -j2 --target glossary-viewer cipher_bench window_bench startup_bench paint_probe >/dev/null
 }
 
 loadavg() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -57,6 +64,7 @@ run_benchmarks() {
 
 xvfb_pid=""
 app_pid=""
+probe="$build/bench/window/paint_probe"
 cleanup() {
   [ -z "$app_pid" ] || kill -- "-$app_pid" 2>/dev/null || true
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
@@ -125,6 +133,89 @@ measure_memory() {
   measure_rss rss-idle ""
   measure_rss rss-fire fire
   measure_rss rss-ing ing
+  measure_waits waits "$build/app/glossary-viewer"
+}
+
+# --- what the user waits for, in the real program --------------------------------
+
+# Starts $2 under Xvfb with a session bus; sets app_pid (the session) and win.
+start_viewer() {
+  local name=$1 program=$2 t0=$SECONDS
+  mkdir -p "$work/$name/home" "$work/$name/runtime"
+  chmod 700 "$work/$name/runtime"
+  setsid env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/$name/home" USER="$(id -un)" LANG=C.UTF-8 \
+    DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/$name/runtime" \
+    dbus-run-session -- "$program" >"$work/$name/program.log" 2>&1 &
+  app_pid=$!
+  win=""
+  until win=$(xdotool search --name "^$title\$" 2>/dev/null | head -1) && [ -n "$win" ]; do
+    ((SECONDS - t0 < 60)) || fail "$name: no window"
+    sleep 0.2
+  done
+}
+
+close_viewer() {
+  local name=$1 t0=$SECONDS
+  xdotool mousemove --window "$win" "${SYSTEM_BUTTON[@]}" click 1
+  sleep 1
+  xdotool mousemove --window "$win" "${CLOSE_ITEM[@]}" click 1
+  while kill -0 "$app_pid" 2>/dev/null; do
+    ((SECONDS - t0 < 30)) || fail "$name: the program did not close"
+    sleep 0.2
+  done
+  wait "$app_pid" || true
+  app_pid=""
+}
+
+# The program's own process (the window's owner), not the session around it.
+viewer_pid() { xdotool getwindowpid "$win"; }
+
+# One key, $wait_runs times: paint_probe presses it and reports the process
+# CPU time and the wall time to the end of the last paint it caused. $3 runs
+# after each press to set the window back.
+probe_key() {
+  local out=$1 key=$2 between=$3 pid i
+  pid=$(viewer_pid)
+  : >"$out"
+  for ((i = 0; i < wait_runs; i++)); do
+    "$probe" "$pid" "$win" "$key" 300 15000 >>"$out" || fail "paint_probe $key: no paint seen"
+    eval "$between"
+  done
+}
+
+# Median of one field (name=value) over the lines of a probe's output.
+median_of() {
+  sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -n |
+    awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
+# Start, close the start-up panel, the largest letter group ("s") and a
+# full search ("alarm"), each key pressed several times; the peak resident
+# set (VmHWM) is read just before the window closes.
+measure_waits() {
+  local name=$1 program=$2
+  start_viewer "$name" "$program"
+  sleep 3
+  xdotool mousemove --window "$win" "${START_ABOUT_TITLE[@]}" click 1
+  sleep 1
+  xdotool mousemove --window "$win" "${SEARCH_BOX[@]}" click 1
+  sleep 0.5
+  # Emptied, the box lists the default group again after 500 ms.
+  probe_key "$work/$name/letter.txt" s "xdotool key BackSpace; sleep 1.5"
+  xdotool type --delay 100 alarm
+  sleep 1.5
+  probe_key "$work/$name/search.txt" Return "sleep 0.5"
+  awk '/^VmHWM:/ {print $2}' "/proc/$(viewer_pid)/status" >"$work/$name/hwm"
+  close_viewer "$name"
+  say "$name: letter group $(median_of "$work/$name/letter.txt" cpu_ms) ms CPU," \
+    "full search $(median_of "$work/$name/search.txt" cpu_ms) ms CPU, peak $(cat "$work/$name/hwm") KiB"
+}
+
+# The bare decipherment of the same texts, in the same session.
+measure_bare() {
+  QT_QPA_PLATFORM=offscreen "$1" --benchmark_filter='BM_BareDecipher' --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_color=false \
+    --benchmark_out="$work/bare.json" --benchmark_out_format=json >/dev/null 2>&1
 }
 
 # --- the report ----------------------------------------------------------------
@@ -167,6 +258,11 @@ why = {
         "falls on both sides of 1.0 by a few per cent, which is the run-to-run noise of "
         "this shared machine (see the ratio of each run). A miss by more than about 5 % "
         "would be a real slowdown.",
+    "full search, process CPU against the bare decipherment":
+        "Besides deciphering, a search paints the window three times (greyed, the result, "
+        "enabled again), about 8 to 10 ms of CPU. One search's process CPU time varies by "
+        "a third between presses on this shared machine, and the bare decipherment with it: "
+        "compare the load average above with that of a run that met the goal.",
     "`DecryptThis` of 200 stored texts, from scratch each":
         "Most of a text's cost is its fixed part (hash, key schedule, IV); see the "
         "SHA-1 and key-schedule rows for which part grew.",
@@ -294,6 +390,41 @@ w("program under Xvfb, driven with xdotool: idle is start, wait 3 s, close")
 w("through the system menu; the searches type the word into the search box")
 w("and press Enter.")
 w("")
+def probe(path, key):
+    return [float(l.split(f"{key}=")[1].split()[0]) for l in path.read_text().split("\n") if f"{key}=" in l]
+w("## What the user waits for")
+w("")
+w("The real program (Release) under Xvfb, driven as a user would: `paint_probe`")
+w("(`bench/window/PaintProbe.cpp`) presses the key through XTest, watches the")
+w("window's damage (XDamage) until it has been quiet for 300 ms, and reads the")
+w("process's CPU time (all threads, `/proc/PID/task/*/schedstat`) before the key")
+w("and after the last paint. Wall time runs from the key press to the end of the")
+w("last paint it caused (the caret's blinking does not count). The bare")
+w("decipherment is `window_bench`'s, of the same texts, in this same run.")
+w("Medians over the presses.")
+w("")
+w("| wait | presses | process CPU | wall, key to painted | bare decipherment (CPU) | CPU / bare | goal | |")
+w("|---|---|---|---|---|---|---|---|")
+waits = [("letter group \"s\" (the largest, 247 entries): key \"s\" in the empty search box", "letter.txt",
+          "BM_BareDecipherLargestGroup", None),
+         ("full search \"alarm\": Enter", "search.txt", "BM_BareDecipherAllEntries", 2.0)]
+for what, f, base, goal in waits:
+    cpu, wall = probe(work / "waits" / f, "cpu_ms"), probe(work / "waits" / f, "wall_ms")
+    bare = ms(window[base], "cpu_time")
+    ratio = statistics.median(cpu) / bare
+    w(f"| {what} | {len(cpu)} | {statistics.median(cpu):.1f} ms | {statistics.median(wall):.0f} ms "
+      f"(fastest {min(wall):.0f}) | {fmt_time(bare)} | {ratio:.2f} | {'≤ ' + str(goal) if goal else '–'} | "
+      f"{verdict(ratio, goal, 'full search, process CPU against the bare decipherment') if goal else '–'} |")
+hwm = int((work / "waits" / "hwm").read_text()) / 1024
+w("")
+w("| figure | value | goal | |")
+w("|---|---|---|---|")
+w(f"| peak resident set (VmHWM) from start to close, with the letter groups and full searches above | "
+  f"{hwm:.1f} MiB | ≤ 45 MiB | {verdict(hwm, 45, 'peak resident set (MiB)')} |")
+w("")
+w("Wall times carry the machine's load (see the load average above): the X server")
+w("and the program share two cores with other work; the CPU times do not.")
+w("")
 w("## Goals")
 w("")
 if not missed:
@@ -322,9 +453,41 @@ json.dump({"date": "$(date -u '+%Y-%m-%d %H:%M UTC')", "cpu": "$cpu", "nproc": "
 EOF
 }
 
+# Only the waits and the peak memory of one program, printed beside the
+# bare decipherment from this tree's Release window_bench.
+waits_only() {
+  local program=$1
+  [ -x "$program" ] || fail "no program at $program"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j2 --target window_bench paint_probe >/dev/null
+  start_xvfb
+  measure_waits waits "$program"
+  measure_bare "$build/bench/window/window_bench"
+  python3 - "$work" <<'EOF'
+import json, statistics, sys, pathlib
+work = pathlib.Path(sys.argv[1])
+def field(path, key):
+    return [float(l.split(f"{key}=")[1].split()[0]) for l in path.read_text().split("\n") if f"{key}=" in l]
+bare = {r["run_name"]: r for r in json.loads((work / "bare.json").read_text())["benchmarks"]
+        if r.get("aggregate_name") == "median"}
+def ms(r): return r["cpu_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[r["time_unit"]]
+for what, f, b in (("letter group \"s\"", "letter.txt", "BM_BareDecipherLargestGroup"),
+                   ("full search \"alarm\"", "search.txt", "BM_BareDecipherAllEntries")):
+    cpu, wall = field(work / "waits" / f, "cpu_ms"), field(work / "waits" / f, "wall_ms")
+    print(f"{what}: CPU {statistics.median(cpu):.1f} ms (each: {', '.join(f'{c:.1f}' for c in cpu)}), "
+          f"wall {statistics.median(wall):.1f} ms (each: {', '.join(f'{c:.0f}' for c in wall)}), "
+          f"bare decipherment {ms(bare[b]):.2f} ms CPU, ratio {statistics.median(cpu) / ms(bare[b]):.2f}")
+print(f"peak resident set (VmHWM): {int((work / 'waits' / 'hwm').read_text()) / 1024:.1f} MiB")
+EOF
+}
+
 main() {
   scripts/setup.sh
-  install_missing xvfb xauth xdotool time dbus-daemon python3 imagemagick
+  install_missing xvfb xauth xdotool time dbus-daemon python3 imagemagick libxdamage-dev libxtst-dev
+  if [ "${1:-}" = --waits ]; then
+    waits_only "$(realpath "$2")"
+    return
+  fi
   build_all
   load_before=$(loadavg)
   say "load average before: $load_before"
@@ -335,4 +498,4 @@ main() {
   say "wrote $report (raw output in $work)"
 }
 
-main
+main "$@"

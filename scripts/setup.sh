@@ -9,4 +9,5 @@ install_missing \
   libcrypto++-dev \
   hunspell-nl hunspell-en-gb libhunspell-dev \
   qt6-wayland libxcursor1 \
+  libxdamage-dev libxtst-dev \
   fonts-wine

@@ -138,7 +138,7 @@ void TResultsListing::ListAllWhenNothingFound(const std::u16string& searchText) 
 
 void TResultsListing::DropTextTarget1Drop(const std::u16string& droppedText) {
   const auto limit = static_cast<std::uint16_t>(std::clamp(settings_.MaxSearchLength, 0, 0xFFFF));
-  controls_.EditSearch->SetText(LeftPart(droppedText, limit));
+  controls_.EditSearch->SetText(LeftPartKeepingPairs(droppedText, limit));
   FullSearch();
 }
 

@@ -71,18 +71,20 @@ TEST_F(AboutPanel, EveryClosingClick) {
       [&] { Click(W.lblAboutDesc->Widget()); },  [&] { Click(W.lblAboutDevBy->Widget()); },
       [&] { Click(W.lblAboutAppID->Widget()); }, [&] { Click(W.Image1->Widget()); },
       [&] { Click(W.fMain->Client()); },         [&] { W.reNotes->OnEnter(); },
-      [&] { W.timerAbout->Tick(); }};
+      [&] { W.timerAbout->Tick(); },
+      // The information picture is greyed while the panel shows: a click on
+      // it is a click on the window's surface.
+      [&] { Click(W.imgInfo->Widget()); }};
   for (std::size_t k = 0; k < closers.size(); ++k) {
     Click(W.imgInfo->Widget());
     ASSERT_TRUE(W.pAbout->Visible()) << k;
     closers[k]();
     EXPECT_FALSE(W.pAbout->Visible()) << k;
   }
-  // Clicks that keep it open: the information picture is disabled while the
-  // panel shows, the memo has no handler, and a right click is no click.
+  // Clicks that keep it open: the memo has no handler, and a right click is
+  // no click.
   Click(W.imgInfo->Widget());
   ASSERT_TRUE(W.pAbout->Visible());
-  Click(W.imgInfo->Widget());
   Click(W.memAboutExtraInfo->Widget()->viewport());
   QTest::mouseClick(W.pAbout->Widget(), Qt::RightButton, {}, QPoint(2, 2));
   EXPECT_TRUE(W.pAbout->Visible());

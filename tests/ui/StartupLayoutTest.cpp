@@ -267,6 +267,7 @@ TEST(Accessibility, EveryControlHasAName) {
     if (widget->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own inner parts
     const auto* button = qobject_cast<QAbstractButton*>(widget);
     const bool named = !widget->accessibleName().isEmpty() || (button && !button->text().trimmed().isEmpty()) ||
+                       qobject_cast<QLabel*>(widget) ||  // read by its text
                        qobject_cast<QGroupBox*>(widget) || !widget->isVisibleTo(h.W().fMain->Widget()) ||
                        (widget->parentWidget() != nullptr && qobject_cast<QAbstractScrollArea*>(widget->parentWidget()));
     EXPECT_TRUE(named) << widget->metaObject()->className();
@@ -288,9 +289,8 @@ TEST(Accessibility, TabGoesFromTheSearchBoxThroughTheOptions) {
   ASSERT_GE(visited.size(), 5u);
   EXPECT_EQ(visited[0], w.EditSearch->Widget());
   EXPECT_EQ(visited[1], w.btnSearch1->Widget());
-  EXPECT_EQ(visited[2], w.rbDisplayOrder1->Widget());
-  EXPECT_EQ(visited[3], w.rbDisplayOrder2->Widget());
-  EXPECT_EQ(visited[4], w.chkWholeWordsOnly->Widget());
+  EXPECT_EQ(visited[2], w.rbDisplayOrder1->Widget());  // a radio group is one stop; arrows move within
+  EXPECT_EQ(visited[3], w.chkWholeWordsOnly->Widget());
 }
 
 }  // namespace

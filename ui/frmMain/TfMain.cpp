@@ -135,20 +135,22 @@ void TfMain::CreateControls() {
 }
 
 void TfMain::SetAccessibility() {
-  // Controls without a caption of their own get a name for screen readers.
+  // Only controls without a visible caption get a fixed name; labels and
+  // buttons are announced by their own text.
   const std::pair<QWidget*, const char*> names[] = {
       {pResults->Widget(), "Results"},         {lvResults->View(), "Results list"},
       {scrResults, "Results scroll bar"},      {pSearch->Widget(), "Search"},
-      {EditSearch->Widget(), "Search text"},   {lblResultsCount->Widget(), "Result count"},
-      {progressSearch->Widget(), "Search progress"}, {pOptions->Widget(), "Options"},
-      {lblCopyright->Widget(), "Copyright"},   {imgInfo->Widget(), "About this glossary"},
+      {EditSearch->Widget(), "Search text"},   {progressSearch->Widget(), "Search progress"},
+      {pOptions->Widget(), "Options"},         {imgInfo->Widget(), "About this glossary"},
       {pNotes->Widget(), "Notes"},             {reNotes->View(), "Note"},
       {scrNotes, "Note scroll bar"},           {pAbout->Widget(), "About"},
-      {lblAboutTitle->Widget(), "Title"},      {lblAboutDesc->Widget(), "Description"},
-      {lblAboutAppID->Widget(), "Version"},    {lblAboutDevBy->Widget(), "Credit"},
       {Image1->Widget(), "Edition picture"},   {Image2->Widget(), "Maker's web site"},
       {memAboutExtraInfo->Widget(), "Terms and warranty"}};
   for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
+  // Without a caption of its own the box would borrow its group's.
+  if (Settings.SearchInNotesAvailable != 1) chkSearchInNotes->Widget()->setAccessibleName(QStringLiteral("Search in notes"));
+  menuResults->Menu()->setAccessibleName(QStringLiteral("Results menu"));
+  menuNotes->Menu()->setAccessibleName(QStringLiteral("Note menu"));
   // Tab order: from the search box through the options, then the lists.
   QWidget* chain[] = {EditSearch->Widget(),        btnSearch1->Widget(),       rbDisplayOrder1->Widget(),
                             rbDisplayOrder2->Widget(),   chkWholeWordsOnly->Widget(), chkCaseSensitive->Widget(),
@@ -180,6 +182,7 @@ void TfMain::ConnectEvents() {
   lvResults->OnSelectItem = [this](int row, bool selected) { lvResultsSelectItem(row, selected); };
   lvResults->OnMouseMove = [this](int x, int y) { lvResultsMouseMove(x, y); };
   lvResults->OnMouseDown = [this](tk::TMouseButton b, int x, int y) { lvResultsMouseDown(b, x, y); };
+  lvResults->OnMenuKey = [this] { lvResultsMenuKey(); };
   miResultsCopy->OnClick = [this] { miResultsCopyClick(); };
   reNotes->OnEnter = [this] { reNotesEnter(); };
   reNotes->OnMouseDown = [this](tk::TMouseButton b, int x, int y) { reNotesMouseDown(b, x, y); };

@@ -57,6 +57,9 @@ class TfMain final : private ISearchHost {
   void lvResultsMouseMove(int X, int Y);
   void lvResultsMouseDown(tk::TMouseButton Button, int X, int Y);
   void lvResultsSelectItem(int row, bool selected);
+  // The context-menu key or Shift+F10 in the list: the menu for the
+  // selected row, whose copy then takes column 1.
+  void lvResultsMenuKey();
   void miResultsCopyClick();
   void rbDisplayOrder1Click();
   void rbDisplayOrder2Click();
@@ -101,6 +104,7 @@ class TfMain final : private ISearchHost {
   TInterfaceMessages Messages;
   bool FirstActivation = false;
   int LastListMouseX = 1;
+  bool ResultsMenuFromKeyboard = false;
 
   std::unique_ptr<qtk::TQtWindow> fMain;
   std::unique_ptr<qtk::TQtPanel> pResults;

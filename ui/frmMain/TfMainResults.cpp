@@ -29,7 +29,9 @@ std::u16string TfMain::CellUnderPointer(int row) const {
 void TfMain::lvResultsMouseDown(tk::TMouseButton Button, int X, int Y) {
   const QPoint screen = QCursor::pos();
   if (Button == tk::TMouseButton::Right) {
-    if (lvResults->ItemIndex() >= 0) menuResults->Popup(screen.x(), screen.y());
+    if (lvResults->ItemIndex() < 0) return;
+    ResultsMenuFromKeyboard = false;
+    menuResults->Popup(screen.x(), screen.y());
     return;
   }
   if (Button != tk::TMouseButton::Left) return;
@@ -46,9 +48,19 @@ void TfMain::lvResultsMouseDown(tk::TMouseButton Button, int X, int Y) {
 
 void TfMain::lvResultsSelectItem(int /*row*/, bool /*selected*/) { GetNotes(); }
 
+void TfMain::lvResultsMenuKey() {
+  if (lvResults->ItemIndex() < 0) return;
+  ResultsMenuFromKeyboard = true;
+  const QPoint at = lvResults->SelectedRowScreenPoint();
+  menuResults->Popup(at.x(), at.y());
+}
+
 void TfMain::miResultsCopyClick() {
   if (SelectedRow() < 0) return;
-  qtk::TQtClipboard::SetText(RemoveBracketed(CellUnderPointer(lvResults->ItemIndex())));
+  const int row = lvResults->ItemIndex();
+  // Opened from the keyboard, the menu has no pointer to take a column from.
+  const std::u16string cell = ResultsMenuFromKeyboard ? lvResults->RowCaption(row) : CellUnderPointer(row);
+  qtk::TQtClipboard::SetText(RemoveBracketed(cell));
 }
 
 void TfMain::rbDisplayOrder1Click() {

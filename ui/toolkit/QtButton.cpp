@@ -1,9 +1,40 @@
 #include "ui/toolkit/QtButton.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace gv::qtk {
 namespace {
 
 constexpr char kDefaultButtonProperty[] = "gvDefaultButton";
+
+// Return or Enter that no control used travels up to the window; there it
+// presses the default button, once. A focused default button presses itself
+// and takes the key, so the window never sees that one. Nothing happens while
+// the button cannot be used (the about panel disables it) or another window
+// holds the application modally (a message box).
+class TDefaultButtonFilter final : public QObject {
+ public:
+  explicit TDefaultButtonFilter(QPushButton* button) : QObject(button), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != watched) return false;
+    if (!button_->isVisible() || !button_->isEnabled()) return false;
+    key->accept();
+    // Holding the key down must not search again and again.
+    if (!key->isAutoRepeat()) button_->click();
+    return true;
+  }
+
+ private:
+  QPushButton* button_;
+};
 
 }  // namespace
 
@@ -21,8 +52,13 @@ void TQtButton::SetDefault(bool isDefault) {
   QWidget* window = button->window();
   if (isDefault) {
     window->setProperty(kDefaultButtonProperty, QVariant::fromValue(static_cast<QObject*>(button)));
-  } else if (DefaultButtonOf(button) == button) {
-    window->setProperty(kDefaultButtonProperty, QVariant());
+    if (!filter_) {
+      filter_ = new TDefaultButtonFilter(button);
+      window->installEventFilter(filter_);
+    }
+  } else {
+    if (DefaultButtonOf(button) == button) window->setProperty(kDefaultButtonProperty, QVariant());
+    delete filter_.data();
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -6,8 +7,8 @@
 
 namespace gv::qtk {
 
-// A push button. The window's default button is pressed by Enter in a
-// TQtEdit of the same window.
+// A push button. The window's default button is pressed by Return or Enter
+// wherever the focus is in its window, unless a control uses the key itself.
 class TQtButton final : public TQtControl<tk::TControl, QPushButton> {
  public:
   explicit TQtButton(QWidget* parent);
@@ -21,6 +22,9 @@ class TQtButton final : public TQtControl<tk::TControl, QPushButton> {
   static QPushButton* DefaultButtonOf(const QWidget* widget);
 
   std::function<void()> OnClick;
+
+ private:
+  QPointer<QObject> filter_;  // on the window while this is its default button
 };
 
 }  // namespace gv::qtk

@@ -10,8 +10,10 @@ namespace gv::qtk {
 
 // A one-line edit box that is also a drop target for plain text: a text
 // dropped as a copy or a link goes to OnDropText instead of into the box.
-// Enter runs OnReturnPressed when set, else presses the window's default
-// button (TQtButton::SetDefault).
+// Pasted, dropped or set text keeps to one line: control characters become
+// spaces. The maximum length never parts a surrogate pair. Enter runs
+// OnReturnPressed when set, else goes on to the window, which presses its
+// default button (TQtButton::SetDefault).
 class TQtEdit final : public TQtControl<tk::TEdit, QLineEdit> {
  public:
   explicit TQtEdit(QWidget* parent);

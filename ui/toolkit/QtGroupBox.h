@@ -9,6 +9,9 @@ namespace gv::qtk {
 class TQtGroupBox final : public TQtControl<tk::TControl, QGroupBox> {
  public:
   explicit TQtGroupBox(QWidget* parent);
+
+  // Screen readers get the caption without the padding it may carry.
+  void SetCaption(const std::u16string& caption) override;
 };
 
 }  // namespace gv::qtk

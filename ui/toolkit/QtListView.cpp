@@ -1,6 +1,7 @@
 #include "ui/toolkit/QtListView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <functional>
 
@@ -15,8 +16,19 @@ class TListTree final : public QTreeView {
   using QTreeView::QTreeView;
   std::function<void(tk::TMouseButton, int, int)> OnPress;
   std::function<void(int, int)> OnMove;
+  std::function<void()> OnMenuKey;
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool menuKey = e->key() == Qt::Key_Menu && e->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier;
+    if ((menuKey || shiftF10) && OnMenuKey) {
+      e->accept();
+      OnMenuKey();
+      return;
+    }
+    QTreeView::keyPressEvent(e);
+  }
   // Uniform row heights are measured once; measure again once the skin and
   // font have reached the view.
   bool event(QEvent* e) override {
@@ -75,6 +87,9 @@ TQtListView::TQtListView(QWidget* parent) : TQtControl(new TListTree(parent)) {
   };
   view->OnMove = [this](int x, int y) {
     if (OnMouseMove) OnMouseMove(x, y);
+  };
+  view->OnMenuKey = [this] {
+    if (OnMenuKey) OnMenuKey();
   };
   QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
                    [this] { ViewSelectionChanged(); });
@@ -189,6 +204,14 @@ bool TQtListView::HorizontalScrollBarHidden() const {
 int TQtListView::RowAt(int x, int y) const { return Widget()->indexAt(QPoint(x, y)).row(); }
 
 QPoint TQtListView::MapToGlobal(int x, int y) const { return Widget()->viewport()->mapToGlobal(QPoint(x, y)); }
+
+QPoint TQtListView::SelectedRowScreenPoint() const {
+  QTreeView* view = Widget();
+  QRect r;
+  if (ValidRow(selected_) && model_->columnCount() > 0 && selected_ < model_->rowCount())
+    r = view->visualRect(model_->index(selected_, 0)).intersected(view->viewport()->rect());
+  return view->viewport()->mapToGlobal(r.isEmpty() ? QPoint(0, 0) : r.bottomLeft());
+}
 
 // Deselects the old row, then selects the new one, raising OnSelectItem for
 // each; ItemIndex already tells the new state inside the handlers.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPoint>
 #include <QTreeView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,12 @@ class TQtListView final : public TQtControl<tk::TListView, QTreeView> {
   // The row at a point in list coordinates, or -1.
   int RowAt(int x, int y) const;
   QPoint MapToGlobal(int x, int y) const;
+  // The selected row's place on the screen (its left end, just below it),
+  // or the list's top left corner when no row shows.
+  QPoint SelectedRowScreenPoint() const;
+
+  // The context-menu key or Shift+F10, pressed in the list.
+  std::function<void()> OnMenuKey;
 
  private:
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }

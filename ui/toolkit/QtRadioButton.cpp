@@ -1,35 +1,54 @@
 #include "ui/toolkit/QtRadioButton.h"
 
+#include <QButtonGroup>
+
 namespace gv::qtk {
 namespace {
 
-// Exclusive among the radio buttons of the same parent only: Qt's own
-// auto-exclusive groups reach into nested children as well. A click on the
-// checked button leaves it checked, and WasChecked tells the click handler
-// that it found it so.
+constexpr char kGroupName[] = "gvRadioGroup";
+
+// Exclusive among the radio buttons of the same parent only: each parent
+// holds one button group (Qt's own auto-exclusive groups would reach into
+// nested children as well). Auto-exclusive is still set, so that screen
+// readers meet radio buttons and the arrow keys move within the group. A
+// click on the checked button leaves it checked, and WasChecked tells the
+// click handler that it found it so.
 class TRadioWidget final : public QRadioButton {
  public:
   explicit TRadioWidget(QWidget* parent) : QRadioButton(parent) {
-    setAutoExclusive(false);
-    connect(this, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) UncheckSiblings();
-    });
+    setAutoExclusive(true);
+    if (parent) GroupOf(parent)->addButton(this);
   }
   bool WasChecked = false;
 
+  // Code may uncheck the checked button, which an exclusive group refuses.
+  void Uncheck() {
+    QButtonGroup* g = group();
+    const bool exclusive = g && g->exclusive();
+    if (exclusive) g->setExclusive(false);
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+    if (exclusive) g->setExclusive(true);
+  }
+
  protected:
+  // Also called by the group on the button it unchecks. A click on the
+  // checked button changes nothing: the exclusive group refuses to uncheck it.
   void nextCheckState() override {
     WasChecked = isChecked();
-    if (!WasChecked) setChecked(true);
+    QRadioButton::nextCheckState();
   }
 
  private:
-  void UncheckSiblings() {
-    if (!parent()) return;
-    for (QObject* child : parent()->children()) {
-      auto* sibling = dynamic_cast<TRadioWidget*>(child);
-      if (sibling && sibling != this && sibling->isChecked()) sibling->setChecked(false);
+  static QButtonGroup* GroupOf(QWidget* parent) {
+    auto* g = parent->findChild<QButtonGroup*>(kGroupName, Qt::FindDirectChildrenOnly);
+    if (!g) {
+      g = new QButtonGroup(parent);
+      g->setObjectName(kGroupName);
+      g->setExclusive(true);
     }
+    return g;
   }
 };
 
@@ -44,7 +63,13 @@ TQtRadioButton::TQtRadioButton(QWidget* parent) : TQtControl(new TRadioWidget(pa
 
 bool TQtRadioButton::Checked() const { return Widget()->isChecked(); }
 
-void TQtRadioButton::SetChecked(bool checked) { Widget()->setChecked(checked); }
+void TQtRadioButton::SetChecked(bool checked) {
+  if (checked) {
+    Widget()->setChecked(true);
+  } else {
+    static_cast<TRadioWidget*>(Widget())->Uncheck();
+  }
+}
 
 void TQtRadioButton::Click() { Widget()->click(); }
 

@@ -28,6 +28,13 @@ QIcon LoadPicture(const QString& resourcePath) {
   return icon;
 }
 
+QSize NaturalPictureSize(const QString& resourcePath) {
+  const bool svg = resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+  const QString file = svg && !SvgAvailable() ? WithoutSvgSuffix(resourcePath) + QLatin1String(".png") : resourcePath;
+  if (!QFile::exists(file)) return {};
+  return QImageReader(file).size();
+}
+
 QIcon WindowIcon() { return LoadPicture(kResAppIcon); }
 
 }  // namespace gv::qtk

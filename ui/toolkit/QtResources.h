@@ -17,6 +17,9 @@ bool SvgAvailable();
 // renderings that lie beside it (name.png, name@2x.png, name@3x.png or
 // name-SIZE.png).
 QIcon LoadPicture(const QString& resourcePath);
+// The size a picture's file states for itself (an SVG's own size, a PNG's
+// 1x size), read without drawing it; empty when there is none.
+QSize NaturalPictureSize(const QString& resourcePath);
 QIcon WindowIcon();
 
 }  // namespace gv::qtk

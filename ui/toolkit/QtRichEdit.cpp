@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,6 +34,23 @@ class TRichTextWidget final : public QTextEdit {
     QTextEdit::mousePressEvent(e);
     const QPoint p = e->position().toPoint();
     if (OnPress) OnPress(ToTkButton(e->button()), p.x(), p.y());
+  }
+  // Without the focus the selection is kept but not drawn, as in a classic
+  // rich edit: marking leaves the last mark selected, and a drawn selection
+  // would hide the marks' own colours.
+  void paintEvent(QPaintEvent* e) override {
+    if (hasFocus() || !textCursor().hasSelection()) {
+      QTextEdit::paintEvent(e);
+      return;
+    }
+    QPainter painter(viewport());
+    const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-offset);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.clip = QRectF(e->rect().translated(offset));
+    painter.setClipRect(context.clip);
+    document()->documentLayout()->draw(&painter, context);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVariant>
+#include <QWindow>
 
 #include "ui/toolkit/QtCaptionBar.h"
 #include "ui/toolkit/QtResources.h"
@@ -13,38 +14,82 @@
 namespace gv::qtk {
 namespace {
 
-class TWindowWidget final : public QWidget {
- public:
-  TWindowWidget() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
-  std::function<void()> OnActivate;
-
- protected:
-  bool event(QEvent* e) override {
-    const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate && OnActivate) OnActivate();
-    return handled;
-  }
-};
-
-// The client area; a click counts when it lands on the surface itself.
+// The client area. A click counts when it lands on the surface itself or on
+// a disabled control: a disabled control takes no clicks, so they belong to
+// the window beneath it. (Qt gives a disabled button the click all the
+// same, so those are taken from the native window's events, before any
+// control sees them.)
 class TClientSurface final : public QWidget {
  public:
   using QWidget::QWidget;
   std::function<void()> OnClick;
 
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    pressed_ = e->button() == Qt::LeftButton && !childAt(e->position().toPoint());
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    const QPoint p = e->position().toPoint();
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(p) && !childAt(p);
+  // A left press or release at p; true when it was the surface's.
+  bool Take(QEvent::Type type, Qt::MouseButton button, const QPoint& p) {
+    if (button != Qt::LeftButton) return false;
+    if (type == QEvent::MouseButtonPress) {
+      pressed_ = OnSurface(p);
+      return pressed_;
+    }
+    if (type != QEvent::MouseButtonRelease || !pressed_) return false;
     pressed_ = false;
-    if (click && OnClick) OnClick();
+    if (!OnSurface(p)) return false;
+    if (OnClick) OnClick();
+    return true;
+  }
+  bool OverDisabledControl(const QPoint& p) const {
+    const QWidget* child = rect().contains(p) ? childAt(p) : nullptr;
+    return child && !child->isEnabled();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { Take(e->type(), e->button(), e->position().toPoint()); }
+  void mouseReleaseEvent(QMouseEvent* e) override { Take(e->type(), e->button(), e->position().toPoint()); }
+
+ private:
+  bool OnSurface(const QPoint& p) const { return rect().contains(p) && (!childAt(p) || OverDisabledControl(p)); }
+  bool pressed_ = false;
+};
+
+// Watches the native window's mouse events for clicks on disabled controls.
+class TDisabledClickFilter final : public QObject {
+ public:
+  TDisabledClickFilter(QWidget* window, TClientSurface* client) : QObject(window), window_(window), client_(client) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return false;
+    auto* mouse = static_cast<QMouseEvent*>(e);
+    const QPoint p = client_->mapFrom(window_, mouse->position().toPoint());
+    if (!client_->isVisible() || !client_->OverDisabledControl(p)) return false;
+    client_->Take(e->type(), mouse->button(), p);
+    return true;
   }
 
  private:
-  bool pressed_ = false;
+  QWidget* window_;
+  TClientSurface* client_;
+};
+
+class TWindowWidget final : public QWidget {
+ public:
+  TWindowWidget() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+  std::function<void()> OnActivate;
+  TClientSurface* Client = nullptr;
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate && OnActivate) OnActivate();
+    if (e->type() == QEvent::Show && !filter_ && windowHandle()) {
+      filter_ = new TDisabledClickFilter(this, Client);
+      windowHandle()->installEventFilter(filter_);
+    }
+    return handled;
+  }
+
+ private:
+  QPointer<TDisabledClickFilter> filter_;
 };
 
 }  // namespace
@@ -56,6 +101,7 @@ TQtWindow::TQtWindow() {
   window->setAttribute(Qt::WA_StyledBackground, true);
   captionBar_ = new TQtCaptionBar(window);
   auto* client = new TClientSurface(window);
+  window->Client = client;
   client->setObjectName("gvClient");
   client->setAttribute(Qt::WA_StyledBackground, true);
   client_ = client;
@@ -162,23 +208,23 @@ void TQtWindow::SetRolledUp(bool rolledUp) {
   ApplySize();
 }
 
+// Changed on the native window itself: setting the widget's flag would
+// re-create it (new window id, hidden, shown again inactive, keys lost).
+// The widget is told the same flag without telling the window system, so
+// a native window created later starts with it.
 void TQtWindow::SetStayOnTop(bool onTop) {
   if (!window_ || onTop == StayOnTop()) return;
   QWidget* w = window_.data();
-  const QPoint place = w->pos();
-  const bool shown = w->isVisible();
-  const bool noActivate = w->testAttribute(Qt::WA_ShowWithoutActivating);
-  w->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides a shown window
-  w->move(place);
-  if (shown && !w->isVisible()) {
-    w->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    w->show();
-    w->setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
-  }
+  Qt::WindowFlags flags = w->windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+  w->overrideWindowFlags(flags);
+  if (QWindow* native = w->windowHandle()) native->setFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
 bool TQtWindow::StayOnTop() const {
-  return window_ && window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (!window_) return false;
+  if (const QWindow* native = window_->windowHandle()) return native->flags().testFlag(Qt::WindowStaysOnTopHint);
+  return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 void TQtWindow::OpenSystemMenu() {

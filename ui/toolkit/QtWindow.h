@@ -49,14 +49,15 @@ class TQtWindow final {
   bool RolledUp() const { return rolledUp_; }
   void SetRolledUp(bool rolledUp);
   void ToggleRollUp() { SetRolledUp(!rolledUp_); }
-  // Keeps the window where it is and does not activate it.
+  // Keeps the window as it is: same native window, place, activation and
+  // focus.
   void SetStayOnTop(bool onTop);
   bool StayOnTop() const;
   // Opens the system menu below its button.
   void OpenSystemMenu();
 
   std::function<void()> OnActivate;  // every activation
-  std::function<void()> OnClick;     // on the client surface, not on a control
+  std::function<void()> OnClick;     // on the client surface or a disabled control
   std::function<void()> OnDestroy;   // once, before the window goes
 
  private:

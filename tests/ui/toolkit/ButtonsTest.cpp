@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -74,6 +75,29 @@ TEST_F(RadioGroup, DisabledButtonIgnoresClicks) {
   b.Click();
   EXPECT_FALSE(b.Checked());
   EXPECT_EQ(bClicks, 0);
+}
+
+// Screen readers meet radio buttons, grouped by parent: the arrow keys move
+// within the group and check the button they reach.
+TEST_F(RadioGroup, ScreenReadersMeetRadioButtonsInOneGroup) {
+  for (TQtRadioButton* r : {&a, &b, &elsewhere}) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(r->Widget());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::RadioButton);
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(b.Widget())->text(QAccessible::Name), QStringLiteral("Language 2"));
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(a.Widget())->state().checked);
+  ASSERT_NE(a.Widget()->group(), nullptr);
+  EXPECT_EQ(a.Widget()->group(), b.Widget()->group());
+  EXPECT_NE(a.Widget()->group(), elsewhere.Widget()->group());
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  a.Widget()->setFocus();
+  QTest::keyClick(a.Widget(), Qt::Key_Down);
+  EXPECT_TRUE(b.Checked());
+  EXPECT_FALSE(a.Checked());
+  EXPECT_EQ(bClicks, 1);
+  EXPECT_TRUE(elsewhere.Checked());
 }
 
 TEST(CheckBox, OnClickFollowsUserClicksOnly) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QWidget>
@@ -99,6 +102,83 @@ TEST_F(EditBox, EnterPressesTheEnabledDefaultButton) {
   QTest::keyClick(edit.Widget(), Qt::Key_Enter);
   EXPECT_EQ(own, 1);
   EXPECT_EQ(clicks, 1) << "a handler of its own replaces the default button";
+}
+
+// A pair that would straddle the limit is left out whole, however it comes:
+// typed, pasted, set by code, or by lowering the limit.
+TEST_F(EditBox, MaximumLengthNeverPartsASurrogatePair) {
+  ShowActive();
+  edit.SetFocus();
+  edit.SetMaxLength(5);
+  const QString pair = QString::fromUtf16(u"\U0001F525");  // two units
+  QTest::keyClicks(edit.Widget(), "abcd");
+  QInputMethodEvent typed;  // as an input method commits it: both halves at once
+  typed.setCommitString(pair);
+  QCoreApplication::sendEvent(edit.Widget(), &typed);
+  EXPECT_EQ(edit.Text(), u"abcd") << "typed";
+  edit.SetText(u"");
+  QApplication::clipboard()->setText(QStringLiteral("abcd") + pair + QStringLiteral("xyz"));
+  QTest::keyClick(edit.Widget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.Text(), u"abcd") << "pasted";
+  edit.SetText(u"ab\U0001F525cd");
+  EXPECT_EQ(edit.Text(), u"ab\U0001F525c") << "a pair before the cut stays";
+  edit.SetMaxLength(0);
+  edit.SetText(u"abcd\U0001F525");
+  edit.SetMaxLength(5);
+  EXPECT_EQ(edit.Text(), u"abcd") << "limit lowered";
+  // Pasted in the middle, the cut falls in what was pasted.
+  edit.SetText(u"ab");
+  edit.SetSelStart(1);
+  QApplication::clipboard()->setText(QStringLiteral("12") + pair);
+  QTest::keyClick(edit.Widget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.Text(), u"a12b");
+  EXPECT_EQ(edit.SelStart(), 3);
+}
+
+struct OneLineCase {
+  const char* name;
+  QString pasted;
+  std::u16string expected;
+};
+
+class EditOneLine : public EditBox, public ::testing::WithParamInterface<OneLineCase> {};
+
+// What a one-line box cannot show turns into spaces, so what is seen is
+// what is searched.
+TEST_P(EditOneLine, PastedControlCharactersBecomeSpaces) {
+  const OneLineCase& c = GetParam();
+  ShowActive();
+  edit.SetFocus();
+  QApplication::clipboard()->setText(c.pasted);
+  changes.clear();
+  QTest::keyClick(edit.Widget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.Text(), c.expected);
+  EXPECT_EQ(changes, std::vector<std::u16string>{c.expected}) << "one change event";
+  EXPECT_EQ(edit.SelStart(), static_cast<int>(c.expected.size())) << "caret after the pasted text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditOneLine,
+    ::testing::Values(OneLineCase{"LineFeed", QStringLiteral("fire\nalarm"), u"fire alarm"},
+                      OneLineCase{"CrLf", QStringLiteral("fire\r\nalarm"), u"fire alarm"},
+                      OneLineCase{"Cr", QStringLiteral("fire\ralarm"), u"fire alarm"},
+                      OneLineCase{"Tab", QStringLiteral("fire\talarm"), u"fire alarm"},
+                      OneLineCase{"Nul", QString(QStringLiteral("fire")) + QChar(0) + QStringLiteral("alarm"), u"fire alarm"},
+                      OneLineCase{"LineSeparator", QString::fromUtf16(u"fire\u2028alarm"), u"fire alarm"},
+                      OneLineCase{"NextLine", QString::fromUtf16(u"fire\u0085alarm"), u"fire alarm"},
+                      OneLineCase{"NoBreakSpaceStays", QString::fromUtf16(u"fire\u00A0alarm"), u"fire\u00A0alarm"}),
+    [](const ::testing::TestParamInfo<OneLineCase>& param) { return std::string(param.param.name); });
+
+TEST_F(EditBox, DroppedLineBreaksReachTheHandlerAsSpaces) {
+  std::vector<std::u16string> dropped;
+  edit.OnDropText = [&](const std::u16string& t) { dropped.push_back(t); };
+  QMimeData data;
+  data.setText(QStringLiteral("fire\r\nalarm\tpanel"));
+  QDragEnterEvent enter(QPoint(10, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit.Widget(), &enter);
+  QDropEvent drop(QPoint(10, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit.Widget(), &drop);
+  EXPECT_EQ(dropped, std::vector<std::u16string>{u"fire alarm panel"});
 }
 
 struct DropCase {

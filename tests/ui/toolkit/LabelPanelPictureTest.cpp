@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
+#include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 
@@ -151,6 +153,100 @@ TEST(Picture, EveryPictureLoadsAndPaints) {
   TQtPicture missing(&host, QStringLiteral(":/gv/none.svg"));
   EXPECT_FALSE(missing.HasPicture());
   EXPECT_FALSE(WindowIcon().isNull());
+}
+
+double Ink(const QImage& image) {
+  double ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  return ink;
+}
+
+double TextInk(const QFont& font) {
+  QImage image(400, 60, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(2, 40), QStringLiteral("Security Systems Glossary"));
+  painter.end();
+  return Ink(image);
+}
+
+// Bold must be seen: the notes heading and the caption title are bold, at
+// the window font's 11 pixels and at the heading's 8, 10 and 11 points.
+// Peak resident memory of this process, in KiB, since the last reset.
+long PeakKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+bool ResetPeak() {
+  QFile refs(QStringLiteral("/proc/self/clear_refs"));
+  return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// Painting draws the picture at the size it is shown: never a huge raster
+// (a 4096 x 4096 one is 64 MiB), and not again for every paint.
+TEST(Picture, PaintingCostsNoHugeRaster) {
+  QWidget host;
+  host.resize(400, 300);
+  TQtPicture info(&host, kResInfo);
+  info.SetBounds({10, 10, 15, 15});
+  TQtPicture edition(&host, kResImage1);
+  edition.SetBounds({40, 10, 27, 129});
+  TQtPicture logo(&host, kResImage2);
+  logo.SetBounds({80, 10, 140, 41});
+  host.grab();  // fonts, style and the like settle first
+  if (!ResetPeak()) GTEST_SKIP() << "the peak resident size cannot be reset here";
+  const long before = PeakKiB();
+  for (int i = 0; i < 3; ++i) host.grab();
+  EXPECT_LT(PeakKiB() - before, 16 * 1024) << "KiB";
+}
+
+// The drawing follows the size: after a resize the picture fills the new
+// bounds, keeping its own proportions (the logo is 140 x 41).
+TEST(Picture, KeepsItsProportionsAndFollowsItsSize) {
+  QWidget host;
+  TQtPicture logo(&host, kResImage2);
+  const auto paintedBox = [&] {
+    const QImage shot = logo.Widget()->grab().toImage();
+    const QRgb ground = shot.pixel(0, 0);  // the corners lie outside the picture
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixel(x, y) != ground) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  logo.SetBounds({0, 0, 140, 140});
+  const QRect small = paintedBox();
+  EXPECT_LE(small.height(), 45) << "not stretched to the square";
+  EXPECT_GE(small.width(), 130);
+  logo.SetBounds({0, 0, 280, 280});
+  const QRect large = paintedBox();
+  EXPECT_GE(large.width(), 260) << "drawn again for the new size";
+  EXPECT_LE(large.height(), 90);
+}
+
+TEST(Skin, BoldInksVisiblyMoreThanRegularInTheWindowFont) {
+  for (const auto& [pixels, points] : {std::pair{11, 0}, {0, 8}, {0, 10}, {0, 11}}) {
+    QFont regular = QApplication::font();
+    if (pixels > 0) regular.setPixelSize(pixels);
+    if (points > 0) regular.setPointSize(points);
+    QFont bold = regular;
+    bold.setBold(true);
+    EXPECT_GT(TextInk(bold), 1.25 * TextInk(regular)) << QFontInfo(regular).family().toStdString() << " " << pixels
+                                                      << " px " << points << " pt";
+  }
+  QWidget host;
+  TQtLabel label(&host);
+  label.SetCaption(u"Security Systems Glossary");
+  const double regular = Ink(label.Widget()->grab().toImage());
+  label.SetBold(true);
+  EXPECT_GT(Ink(label.Widget()->grab().toImage()), 1.25 * regular) << "a bold label";
 }
 
 TEST(Skin, StyleSheetAndWindowFontAreInPlace) {

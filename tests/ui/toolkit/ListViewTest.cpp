@@ -195,6 +195,26 @@ TEST_F(ListView, PointerMovesComeInListCoordinates) {
   EXPECT_EQ(moves.back(), QPoint(40, 30));
 }
 
+// The context-menu key and Shift+F10 reach the owner; other keys stay the
+// list's own, and the menu's place is the selected row.
+TEST_F(ListView, MenuKeysReachTheOwner) {
+  Fill(30);
+  Show();
+  int menus = 0;
+  list.OnMenuKey = [&] { ++menus; };
+  list.SetItemIndex(3);
+  View()->setFocus();
+  QTest::keyClick(View(), Qt::Key_Menu);
+  QTest::keyClick(View(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(menus, 2);
+  QTest::keyClick(View(), Qt::Key_F10);
+  QTest::keyClick(View(), Qt::Key_Down);
+  EXPECT_EQ(menus, 2);
+  EXPECT_EQ(list.ItemIndex(), 4);
+  const QRect row = View()->visualRect(Model()->index(4, 0));
+  EXPECT_EQ(list.SelectedRowScreenPoint(), View()->viewport()->mapToGlobal(row.bottomLeft()));
+}
+
 TEST_F(ListView, KeysMoveTheSelection) {
   Fill(10);
   list.SetItemIndex(0);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -197,6 +199,43 @@ TEST_F(RichEdit, MouseAndFocusEvents) {
   EXPECT_EQ(edit.Widget()->contextMenuPolicy(), Qt::PreventContextMenu);
   const QPoint global = edit.MapToGlobal(10, 5);
   EXPECT_EQ(edit.Widget()->viewport()->mapFromGlobal(global), QPoint(10, 5));
+}
+
+// Without the focus the selection is not drawn: the last mark stays
+// selected after marking, and must look like every other mark. With the
+// focus it shows.
+TEST_F(RichEdit, SelectionShowsOnlyWithTheFocus) {
+  QLineEdit other(&host);
+  other.setGeometry(0, 370, 100, 10);
+  host.resize(300, 380);
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  edit.SetText(u"fire alarm\r\n\r\nA signal that warns of a fire.");
+  edit.SetSelStart(0);
+  edit.SetSelLength(10);
+  edit.SetSelectionFormat({139, 0, 0}, true, false, false, false, 11);
+  edit.SetSelStart(14);
+  edit.SetSelLength(6);
+  edit.SetSelectionFormat({139, 0, 0}, false, false, true, false, 0);
+  const auto picture = [&] {
+    QApplication::processEvents();
+    return edit.Widget()->grab().toImage();
+  };
+  other.setFocus();
+  const QImage markSelected = picture();
+  edit.SetSelStart(26);
+  edit.SetSelLength(5);  // plain text, as a user leaves it selected
+  const QImage plainSelected = picture();
+  EXPECT_EQ(edit.SelectedText(), u"warns") << "the selection is kept";
+  edit.SetSelStart(0);
+  const QImage unselected = picture();
+  EXPECT_EQ(markSelected, unselected) << "the last mark looks like the others";
+  EXPECT_EQ(plainSelected, unselected) << "plain text does not turn into a mark";
+  edit.SetSelStart(26);
+  edit.SetSelLength(5);
+  edit.Widget()->setFocus();
+  EXPECT_NE(picture(), unselected) << "with the focus it shows";
 }
 
 TEST(Memo, SetAndAppendKeepLineBreaks) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -74,6 +79,39 @@ TEST_F(Window, StayOnTopTogglesWithoutMovingOrHiding) {
   EXPECT_EQ(window.Widget()->pos(), where);
 }
 
+// The flag goes to the native window as it is: no new window (id), and the
+// window keeps its activation and its focused control, so the next keys
+// still arrive.
+TEST_F(Window, StayOnTopKeepsTheNativeWindowActiveWithItsFocus) {
+  QLineEdit box(window.Client());
+  box.setGeometry(3, 6, 121, 19);
+  ShowAt({120, 90});
+  window.Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
+  box.setFocus();
+  QWindow* native = window.Widget()->windowHandle();
+  const WId id = window.Widget()->winId();
+  for (bool onTop : {true, false}) {
+    window.SetStayOnTop(onTop);
+    QApplication::processEvents();
+    EXPECT_EQ(window.StayOnTop(), onTop);
+    EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), onTop) << "read from the native window";
+    EXPECT_EQ(window.Widget()->windowHandle(), native);
+    EXPECT_EQ(window.Widget()->winId(), id);
+    EXPECT_TRUE(window.Widget()->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), &box);
+    QTest::keyClicks(QApplication::focusWidget(), "a");
+  }
+  EXPECT_EQ(box.text(), QStringLiteral("aa"));
+}
+
+TEST_F(Window, StayOnTopSetBeforeShowingHolds) {
+  window.SetStayOnTop(true);
+  ShowAt({120, 90});
+  EXPECT_TRUE(window.StayOnTop());
+  EXPECT_TRUE(window.Widget()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST_F(Window, DraggingTheCaptionMovesTheWindow) {
   ShowAt({100, 80});
   const QPoint start = window.Widget()->pos();
@@ -126,6 +164,38 @@ TEST_F(Window, ClickOnTheClientSurfaceOnlyIsAWindowClick) {
   EXPECT_EQ(clicks, 1);
   QTest::mouseClick(label.Widget(), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_EQ(clicks, 1);
+}
+
+// A disabled control takes no clicks: they belong to the window beneath it,
+// also through a disabled parent. An enabled control keeps its clicks.
+TEST_F(Window, ClickOnADisabledControlIsAWindowClick) {
+  QFrame panel(window.Client());
+  panel.setGeometry(8, 8, 200, 100);
+  QTreeView list(&panel);
+  list.setGeometry(0, 0, 200, 100);
+  QCheckBox box(window.Client());
+  box.setGeometry(8, 120, 148, 25);
+  box.setText(QStringLiteral("Whole words only"));
+  ShowAt({100, 80});
+  int clicks = 0;
+  window.OnClick = [&] { ++clicks; };
+  // Through the window system, so the press finds its receiver as a real one.
+  const auto clickAt = [&](QWidget* target, QPoint local) {
+    const QPoint at = target->mapTo(window.Widget(), local);
+    QTest::mouseClick(window.Widget()->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+  };
+  clickAt(list.viewport(), {50, 50});
+  clickAt(&box, {5, 12});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(box.isChecked());
+  panel.setEnabled(false);
+  box.setEnabled(false);
+  clickAt(list.viewport(), {50, 50});
+  EXPECT_EQ(clicks, 1) << "inside a disabled panel";
+  clickAt(&box, {5, 12});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_TRUE(box.isChecked()) << "the disabled box stays as it was";
 }
 
 TEST_F(Window, ActivationAndDestructionEvents) {
