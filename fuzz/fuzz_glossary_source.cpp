@@ -3,8 +3,7 @@
 // atomic write. Bad input must end in EGenError naming the file and a line of
 // it, never in anything else; good input must come out in the written source
 // exactly as it went in.
-#include <stdlib.h>
-#include <unistd.h>
+#include <stdlib.h>  // mkdtemp
 
 #include <cstddef>
 #include <cstdint>
