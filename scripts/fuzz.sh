@@ -9,9 +9,9 @@
 # $GV_FUZZ_CORPUS or ~/.cache/glossary-viewer/fuzz-corpus. Each run also reads
 # the small seed corpus of the repository (fuzz/corpus/TARGET) and uses the
 # dictionary fuzz/fuzz.dict. --keep-going runs each target in fork mode past
-# failures, so one run collects every failing input. --update-seeds
-# minimises the seeds together with the grown corpus (-merge=1) back into
-# fuzz/corpus. GV_FUZZ_TARGETS="fuzz_a fuzz_b" runs only those targets.
+# failures, so one run collects every failing input. --update-seeds adds to
+# the hand-written seeds in fuzz/corpus the fewest inputs of the grown corpus
+# that reach every edge they reach (-merge=1). GV_FUZZ_TARGETS="fuzz_a fuzz_b" runs only those targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,13 +43,18 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 if [[ $mode == seeds ]]; then
+  # The named seeds are written by hand, each for a rule the properties check,
+  # and always stay. The rest (named by their hash) is rebuilt from the old
+  # ones and the grown corpus: the fewest inputs that reach every edge.
+  hashed='.*/[0-9a-f]{40}'
   for t in "${targets[@]}"; do
-    mkdir -p "$scratch/$t" "$corpus/$t"
-    build-fuzz/fuzz/"$t" -merge=1 -dict=fuzz/fuzz.dict "$scratch/$t" fuzz/corpus/"$t" "$corpus/$t" >"$scratch/$t.log" 2>&1 ||
-      { tail -n 30 "$scratch/$t.log"; exit 1; }
+    mkdir -p "$scratch/$t/seeds" "$scratch/$t/old" "$corpus/$t"
+    find fuzz/corpus/"$t" -regextype posix-extended -type f ! -regex "$hashed" -exec cp {} "$scratch/$t/seeds/" \;
+    find fuzz/corpus/"$t" -regextype posix-extended -type f -regex "$hashed" -exec cp {} "$scratch/$t/old/" \;
+    build-fuzz/fuzz/"$t" -merge=1 -use_counters=0 "$scratch/$t/seeds" "$scratch/$t/old" "$corpus/$t" \
+      >"$scratch/$t/log" 2>&1 || { tail -n 30 "$scratch/$t/log"; exit 1; }
     rm -rf fuzz/corpus/"$t"
-    mkdir -p fuzz/corpus/"$t"
-    cp "$scratch/$t"/* fuzz/corpus/"$t"/
+    cp -r "$scratch/$t/seeds" fuzz/corpus/"$t"
     echo "$t: $(ls fuzz/corpus/"$t" | wc -l) seeds"
   done
   exit 0
