@@ -1,4 +1,5 @@
 // The full search's needle and haystack, note marks and the copied cell text.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,33 @@ bool HasNone(const std::u16string& text, std::u16string_view characters) {
   return text.find_first_of(characters) == std::u16string::npos;
 }
 
+// Lower-casing comes first, so that capitals outside the folding table (such
+// as the acute A) are folded too; needle and haystack get the same steps.
+std::u16string CaseAndAccents(std::u16string text, const gv::TSearchOptions& o) {
+  if (!o.CaseSensitive) text = gv::LowerCaseFull(text);
+  if (o.IgnoreAccents) text = gv::FoldAccents(text);
+  return text;
+}
+
+std::u16string ModelNeedle(const std::u16string& searchText, const gv::TSearchOptions& o) {
+  return CaseAndAccents(o.WholeWordsOnly ? u" " + searchText + u" " : searchText, o);
+}
+
+std::u16string ModelHaystack(const gv::THaystackParts& parts, const gv::TSearchOptions& o) {
+  std::u16string joined;
+  if (parts.SearchLang1) joined += u" " + std::u16string(parts.Lang1) + u" ";
+  if (parts.SearchLang2) joined += u" " + std::u16string(parts.Lang2) + u" ";
+  if (parts.SearchNote) joined += u" " + std::u16string(parts.Note) + u" ";
+  if (o.WholeWordsOnly) {
+    // One step after the other: "-" and "_" first, so ",-" ends as one space.
+    std::replace(joined.begin(), joined.end(), u'-', u' ');
+    std::replace(joined.begin(), joined.end(), u'_', u' ');
+    for (std::size_t at = joined.find(u", "); at != std::u16string::npos; at = joined.find(u", ", at + 1))
+      joined.replace(at, 2, u" ");
+  }
+  return CaseAndAccents(joined, o);
+}
+
 void CheckSearchText(const std::u16string& searchText, const gv::THaystackParts& parts) {
   std::u16string haystack = u"left over from the last entry";
   for (int options = 0; options < 8; ++options) {
@@ -28,6 +56,11 @@ void CheckSearchText(const std::u16string& searchText, const gv::THaystackParts&
     const std::u16string needle = gv::PrepareNeedle(searchText, o);
     gv::PrepareHaystack(parts, o, haystack);
     Require(needle.size() >= searchText.size() + (o.WholeWordsOnly ? 2 : 0), "the needle keeps every character");
+    Require(needle == ModelNeedle(searchText, o), "the needle is wrapped, lower-cased, then folded");
+    Require(haystack == ModelHaystack(parts, o), "the haystack is joined, spaced, lower-cased, then folded");
+    // Without case, an upper-case search text is the same search as its lower-case form.
+    if (!o.CaseSensitive)
+      Require(needle == gv::PrepareNeedle(gv::LowerCaseFull(searchText), o), "case does not change a case-blind needle");
     std::size_t joined = 0;
     for (auto [text, on] : {std::pair{parts.Lang1, parts.SearchLang1}, std::pair{parts.Lang2, parts.SearchLang2},
                             std::pair{parts.Note, parts.SearchNote}})
