@@ -62,26 +62,14 @@ run_benchmarks() {
 
 # --- peak memory of the real program -------------------------------------------
 
-xvfb_pid=""
+source scripts/display.sh
 app_pid=""
 probe="$build/bench/window/paint_probe"
 cleanup() {
   [ -z "$app_pid" ] || kill -- "-$app_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
 }
 trap cleanup EXIT
-
-start_xvfb() {
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local t
-  for ((t = 0; t < 100; t++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -1 "$work/display")"
-}
 
 # Places in window coordinates, as in scripts/scripted-run.sh.
 readonly SEARCH_BOX=(130 250) START_ABOUT_TITLE=(200 143) SYSTEM_BUTTON=(12 12) CLOSE_ITEM=(30 51)
@@ -129,7 +117,7 @@ measure_rss() {
 }
 
 measure_memory() {
-  start_xvfb
+  start_xvfb "$work" || fail "Xvfb did not start"
   measure_rss rss-idle ""
   measure_rss rss-fire fire
   measure_rss rss-ing ing
@@ -460,7 +448,7 @@ waits_only() {
   [ -x "$program" ] || fail "no program at $program"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" -j2 --target window_bench paint_probe >/dev/null
-  start_xvfb
+  start_xvfb "$work" || fail "Xvfb did not start"
   measure_waits waits "$program"
   measure_bare "$build/bench/window/window_bench"
   python3 - "$work" <<'EOF'
