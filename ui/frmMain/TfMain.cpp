@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "edition/FixedTexts.h"
-#include "ui/frmMain/ScrollBarBinding.h"
+#include "ui/toolkit/ScrollBarBinding.h"
 #include "ui/toolkit/QtResources.h"
 #include "ui/toolkit/QtTheme.h"
 
@@ -18,7 +18,6 @@ namespace {
 // The window as designed, before the edition's layout rules adapt it.
 constexpr int kDesignClientWidth = 827;
 constexpr int kDesignClientHeight = 411;
-constexpr int kAboutPanelWidth = 328;
 
 template <class T, class... Args>
 std::unique_ptr<T> Make(const tk::TRect& bounds, Args&&... args) {
@@ -55,7 +54,7 @@ void TfMain::CreateControls() {
   lvResults = Make<qtk::TQtListView>({0, 0, 500, 198}, pResults->Widget());
   scrResults = new QScrollBar(Qt::Vertical, pResults->Widget());
   scrResults->setGeometry(481, 0, 19, 198);
-  BindScrollBar(scrResults, lvResults->View());
+  qtk::BindScrollBar(scrResults, lvResults->View());
 
   pSearch = Make<qtk::TQtPanel>({8, 212, 500, 35}, client, TPanelStyle::Framed);
   EditSearch = Make<qtk::TQtEdit>({3, 6, 121, 19}, pSearch->Widget());
@@ -100,7 +99,7 @@ void TfMain::CreateControls() {
   reNotes = Make<qtk::TQtRichEdit>({3, 2, 281, 365}, pNotes->Widget());
   scrNotes = new QScrollBar(Qt::Vertical, pNotes->Widget());
   scrNotes->setGeometry(285, 0, 19, 370);
-  BindScrollBar(scrNotes, reNotes->View());
+  qtk::BindScrollBar(scrNotes, reNotes->View());
 
   pAbout = Make<qtk::TQtPanel>({472, 440, kAboutPanelWidth, 313}, client, TPanelStyle::Raised);
   pAbout->SetVisible(false);
@@ -203,9 +202,30 @@ void TfMain::ConnectEvents() {
   fMain->OnClick = [this] { FormClick(); };
 }
 
+// The start-up steps in their order: each adapts the designed window to the
+// edition before the first listing.
 void TfMain::FormCreate() {
   FirstActivation = true;
   Store.Load(Edition);
+  CreateListing();
+  ConnectEvents();
+  ListViewWndProc();
+  PlaceResultsAndNotes();
+  if (Settings.CompactOptions == 1) ApplyCompactOptions();
+  scrResults->move(lvResults->Width() - 16, 0);
+  LoadIntLangA();
+  lblResultsCount->SetCaption(u"");
+  LastListMouseX = 1;
+  ShowEditionControls();
+  PlaceStartupAboutPanel();
+  EditSearch->SetMaxLength(Settings.MaxSearchLength);
+  Search->FirstLetterSearch(true);
+  progressSearch->SetLeft(pSearch->Left());
+  progressSearch->SetWidth(pSearch->Width());
+  if (Settings.SearchInNotesAvailable != Settings.SearchInNotesOptional) chkSearchInNotes->SetChecked(true);
+}
+
+void TfMain::CreateListing() {
   Search = std::make_unique<TResultsListing>(
       Settings, Store, Messages,
       TSearchControls{&Application, EditSearch.get(), lvResults.get(), lblResultsCount.get(), chkSearchInLang1.get(),
@@ -213,10 +233,11 @@ void TfMain::FormCreate() {
                       chkIgnoreAccents.get(), rbDisplayOrder1.get(), timerFirstLetterSearch.get(),
                       timerListViewSearch.get(), progressSearch.get()},
       static_cast<ISearchHost&>(*this));
-  ConnectEvents();
+}
 
-  ListViewWndProc();
-
+// The results list and the notes panel at their designed places, and the
+// column widths of the edition's languages.
+void TfMain::PlaceResultsAndNotes() {
   pResults->SetLeft(8);
   pResults->SetWidth(500);
   lvResults->SetLeft(0);
@@ -234,44 +255,44 @@ void TfMain::FormCreate() {
     Search->ColumnWidth1 = 245;
     Search->ColumnWidth2 = 255;
   }
+}
 
-  if (Settings.CompactOptions == 1) {
-    gbInterface->SetLeft(gbSearchIn->Left());
-    if (Settings.SearchInNotesOptional == 1) {
-      gbSearchIn->SetHeight(43);
-      gbInterface->SetHeight(43);
-      gbInterface->SetTop(gbSearchIn->Top() + 48);
-      chkSearchInNotes->SetTop(17);
-      chkOnTop->SetTop(17);
-    } else {
-      gbSearchIn->SetVisible(false);
-      if (Settings.NumbOfLanguages == 1) {
-        chkOnTop->SetTop(17);
-        gbInterface->SetHeight(70);
-        gbSearchOptions->SetHeight(70);
-        for (tk::TControl* c : std::initializer_list<tk::TControl*>{pOptions.get(), pNotes.get(), reNotes.get()})
-          c->SetHeight(c->Height() - 21);
-        scrNotes->resize(scrNotes->width(), scrNotes->height() - 21);
-        ShrinkWindow(0, 21);
-      }
-    }
-    const int d = gbSearchOptions->Width() + 8;
-    for (tk::TControl* c : std::initializer_list<tk::TControl*>{pOptions.get(), pSearch.get(), pResults.get(),
-                                                                lvResults.get()})
-      c->SetWidth(c->Width() - d);
-    if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
-    ShrinkWindow(d, 0);
+// The option groups side by side: the window narrows by the search options'
+// width (and, with one language and no notes search, gets shorter).
+void TfMain::ApplyCompactOptions() {
+  gbInterface->SetLeft(gbSearchIn->Left());
+  if (Settings.SearchInNotesOptional == 1) {
+    gbSearchIn->SetHeight(43);
+    gbInterface->SetHeight(43);
+    gbInterface->SetTop(gbSearchIn->Top() + 48);
+    chkSearchInNotes->SetTop(17);
+    chkOnTop->SetTop(17);
+  } else {
+    gbSearchIn->SetVisible(false);
     if (Settings.NumbOfLanguages == 1) {
-      Search->ColumnWidth1 = 340;
-      Search->ColumnWidth2 = 0;
+      chkOnTop->SetTop(17);
+      gbInterface->SetHeight(70);
+      gbSearchOptions->SetHeight(70);
+      for (tk::TControl* c : std::initializer_list<tk::TControl*>{pOptions.get(), pNotes.get(), reNotes.get()})
+        c->SetHeight(c->Height() - 21);
+      scrNotes->resize(scrNotes->width(), scrNotes->height() - 21);
+      ShrinkWindow(0, 21);
     }
   }
+  const int d = gbSearchOptions->Width() + 8;
+  for (tk::TControl* c : std::initializer_list<tk::TControl*>{pOptions.get(), pSearch.get(), pResults.get(),
+                                                              lvResults.get()})
+    c->SetWidth(c->Width() - d);
+  if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
+  ShrinkWindow(d, 0);
+  if (Settings.NumbOfLanguages == 1) {
+    Search->ColumnWidth1 = 340;
+    Search->ColumnWidth2 = 0;
+  }
+}
 
-  scrResults->move(lvResults->Width() - 16, 0);
-
-  LoadIntLangA();
-  lblResultsCount->SetCaption(u"");
-  LastListMouseX = 1;
+// What the edition shows: accent option, notes panel, language controls.
+void TfMain::ShowEditionControls() {
   if (Settings.ShowIgnoreAccents == 1) {
     chkIgnoreAccents->SetVisible(true);
     chkIgnoreAccents->SetChecked(true);
@@ -293,16 +314,12 @@ void TfMain::FormCreate() {
     rbIntLang1->SetVisible(false);
     rbIntLang2->SetVisible(false);
   }
+}
 
-  AboutPanelHeight = 190;
-  pAbout->SetBounds({(fMain->OuterWidth() - kAboutPanelWidth) / 2, (fMain->OuterHeight() - 190) / 2 - fMain->CaptionHeight(),
-                     kAboutPanelWidth, 190});
-
-  EditSearch->SetMaxLength(Settings.MaxSearchLength);
-  Search->FirstLetterSearch(true);
-  progressSearch->SetLeft(pSearch->Left());
-  progressSearch->SetWidth(pSearch->Width());
-  if (Settings.SearchInNotesAvailable != Settings.SearchInNotesOptional) chkSearchInNotes->SetChecked(true);
+void TfMain::PlaceStartupAboutPanel() {
+  pAbout->SetBounds({(fMain->OuterWidth() - kAboutPanelWidth) / 2,
+                     (fMain->OuterHeight() - kAboutPanelStartHeight) / 2 - fMain->CaptionHeight(), kAboutPanelWidth,
+                     kAboutPanelStartHeight});
 }
 
 void TfMain::FormDestroy() { lvResults->SetHorizontalScrollBarHidden(false); }
@@ -353,15 +370,9 @@ void TfMain::SetEditBoxFocus() {
   }
 }
 
-void TfMain::DisableThemesApp() {
-  ThemesEnabled = false;
-  qtk::SetAppThemesEnabled(false);
-}
+void TfMain::DisableThemesApp() { qtk::SetAppThemesEnabled(false); }
 
-void TfMain::EnableThemesApp() {
-  ThemesEnabled = true;
-  qtk::SetAppThemesEnabled(true);
-}
+void TfMain::EnableThemesApp() { qtk::SetAppThemesEnabled(true); }
 
 void TfMain::chkOnTopClick() { fMain->SetStayOnTop(chkOnTop->Checked()); }
 

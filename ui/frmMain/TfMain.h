@@ -39,6 +39,11 @@ class TfMain final : private ISearchHost {
   TfMain(const TfMain&) = delete;
   TfMain& operator=(const TfMain&) = delete;
 
+  // The about panel: at start-up without the memo, later with it.
+  static constexpr int kAboutPanelWidth = 328;
+  static constexpr int kAboutPanelStartHeight = 190;
+  static constexpr int kAboutPanelFullHeight = 308;
+
   void Show();  // centred on the screen
 
   // Window start-up and services.
@@ -161,6 +166,11 @@ class TfMain final : private ISearchHost {
   void SetAccessibility();
   void ConnectEvents();
   void FormCreate();
+  void CreateListing();
+  void PlaceResultsAndNotes();
+  void ApplyCompactOptions();
+  void ShowEditionControls();
+  void PlaceStartupAboutPanel();
   void FormDestroy();
   void ShrinkWindow(int dWidth, int dHeight);  // keeps right/bottom anchored controls in place
   void SetAboutTexts(bool interfaceA);
@@ -175,8 +185,6 @@ class TfMain final : private ISearchHost {
   void ClearNotesText() override;
   std::u16string WindowCaption() const override;
 
-  bool ThemesEnabled = true;
-  int AboutPanelHeight = 190;
 };
 
 }  // namespace gv

@@ -30,9 +30,9 @@ void TfMain::CloseAboutPanel() {
   pAbout->SetVisible(false);
   EnableControls(true);
   Application.SetCursor(tk::TCursor::Default);
-  AboutPanelHeight = 308;
-  pAbout->SetHeight(AboutPanelHeight);
-  pAbout->SetTop((fMain->OuterHeight() - AboutPanelHeight) / 2 - fMain->CaptionHeight());
+  // Shown again on demand, the panel has room for the memo.
+  pAbout->SetHeight(kAboutPanelFullHeight);
+  pAbout->SetTop((fMain->OuterHeight() - kAboutPanelFullHeight) / 2 - fMain->CaptionHeight());
   try {
     EditSearch->SetFocus();
   } catch (const std::exception&) {

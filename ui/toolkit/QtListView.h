@@ -46,7 +46,6 @@ class TQtListView final : public TQtControl<tk::TListView, QTreeView> {
   QTreeView* View() const { return Widget(); }
   void SetHorizontalScrollBarHidden(bool hidden);
   bool HorizontalScrollBarHidden() const;
-  bool Updating() const { return updateDepth_ > 0; }
   // The row at a point in list coordinates, or -1.
   int RowAt(int x, int y) const;
   QPoint MapToGlobal(int x, int y) const;

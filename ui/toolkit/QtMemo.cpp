@@ -3,16 +3,6 @@
 #include <QTextCursor>
 
 namespace gv::qtk {
-namespace {
-
-QString ToLines(const std::u16string& text) {
-  QString s = ToQ(text);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
-}
-
-}  // namespace
 
 TQtMemo::TQtMemo(QWidget* parent) : TQtControl(new QPlainTextEdit(parent)) {
   QPlainTextEdit* memo = Widget();
@@ -24,21 +14,17 @@ TQtMemo::TQtMemo(QWidget* parent) : TQtControl(new QPlainTextEdit(parent)) {
   memo->setUndoRedoEnabled(false);
 }
 
-std::u16string TQtMemo::Text() const {
-  QString s = Widget()->toPlainText();
-  s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return FromQ(s);
-}
+std::u16string TQtMemo::Text() const { return ToCrLf(Widget()->toPlainText()); }
 
 void TQtMemo::SetText(const std::u16string& text) {
-  Widget()->setPlainText(ToLines(text));
+  Widget()->setPlainText(FromCrLf(text));
   Widget()->moveCursor(QTextCursor::Start);
 }
 
 void TQtMemo::AppendText(const std::u16string& text) {
   QTextCursor cursor(Widget()->document());
   cursor.movePosition(QTextCursor::End);
-  cursor.insertText(ToLines(text));
+  cursor.insertText(FromCrLf(text));
 }
 
 }  // namespace gv::qtk

@@ -54,20 +54,6 @@ class TRichTextWidget final : public QTextEdit {
   }
 };
 
-QString ToParagraphs(const std::u16string& text) {
-  QString s = ToQ(text);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
-}
-
-// The document's paragraph and line separators become CR LF.
-std::u16string ToCrLf(QString s) {
-  s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  s.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return FromQ(s);
-}
 
 }  // namespace
 
@@ -117,7 +103,7 @@ void TQtRichEdit::SetText(const std::u16string& text) {
   // New text starts in the control's own font, whatever the old text's
   // ranges carried.
   edit->setCurrentCharFormat(QTextCharFormat());
-  edit->setPlainText(ToParagraphs(text));
+  edit->setPlainText(FromCrLf(text));
   edit->moveCursor(QTextCursor::Start);
 }
 

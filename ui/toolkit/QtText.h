@@ -8,4 +8,20 @@ namespace gv::qtk {
 inline QString ToQ(const std::u16string& text) { return QString::fromStdU16String(text); }
 inline std::u16string FromQ(const QString& text) { return text.toStdU16String(); }
 
+// The toolkit's texts break lines with CR LF (or a lone CR); Qt's text
+// controls with "\n" and, in documents, paragraph and line separators.
+inline QString FromCrLf(const std::u16string& text) {
+  QString s = ToQ(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+inline std::u16string ToCrLf(QString s) {
+  s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  s.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return FromQ(s);
+}
+
 }  // namespace gv::qtk

@@ -2,7 +2,7 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 
-namespace gv {
+namespace gv::qtk {
 
 // Makes a free-standing scroll bar drive a scroll area whose own vertical bar
 // is kept hidden, so the bar can be placed where the layout wants it.
@@ -21,4 +21,4 @@ inline void BindScrollBar(QScrollBar* bar, QAbstractScrollArea* area) {
   sync();
 }
 
-}  // namespace gv
+}  // namespace gv::qtk
