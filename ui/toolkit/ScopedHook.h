@@ -9,14 +9,14 @@ namespace gv::qtk {
 template <class THook>
 class TScopedHook final {
  public:
-  TScopedHook(THook& hook, std::type_identity_t<THook> value) : Hook(hook), Saved(std::exchange(hook, std::move(value))) {}
-  ~TScopedHook() { Hook = std::move(Saved); }
+  TScopedHook(THook& hook, std::type_identity_t<THook> value) : hook_(hook), saved_(std::exchange(hook, std::move(value))) {}
+  ~TScopedHook() { hook_ = std::move(saved_); }
   TScopedHook(const TScopedHook&) = delete;
   TScopedHook& operator=(const TScopedHook&) = delete;
 
  private:
-  THook& Hook;
-  THook Saved;
+  THook& hook_;
+  THook saved_;
 };
 
 }  // namespace gv::qtk
