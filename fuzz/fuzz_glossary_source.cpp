@@ -5,6 +5,7 @@
 // exactly as it went in.
 #include <stdlib.h>  // mkdtemp
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -135,7 +136,7 @@ bool NamesMissingKey(const std::string& message, const std::string& settingsText
   return false;
 }
 
-// "file:N: message" with 1 <= N <= the file's line count. Only two faults have
+// "file:N: message" with 1 <= N <= the file's line count (1 for an empty file). Only two faults have
 // no line to name: a key the settings file leaves out (the message names it)
 // and a source without a single pair.
 void RequireLocated(const EGenError& error, const TGenFiles& f, bool sourceHasPairs) {
@@ -147,7 +148,8 @@ void RequireLocated(const EGenError& error, const TGenFiles& f, bool sourceHasPa
     std::size_t p = path.size() + 1, n = 0;
     const std::size_t digits = p;
     while (p < what.size() && what[p] >= '0' && what[p] <= '9' && n <= 1000000) n = n * 10 + (what[p++] - '0');
-    return p > digits && p < what.size() && what[p] == ':' && n >= 1 && n <= LineCount(text);
+    // An empty file is blamed at its first line, where its text would start.
+    return p > digits && p < what.size() && what[p] == ':' && n >= 1 && n <= std::max<std::size_t>(1, LineCount(text));
   };
   auto unlocated = [&what](const std::string& path) { return what.compare(0, path.size() + 2, path + ": ") == 0; };
   if (located(f.SettingsPath, f.SettingsText) || located(f.SourcePath, f.SourceText)) return;
@@ -296,6 +298,9 @@ void CheckWrittenSource(const TEditionFile& edition, const gv::gen::TBuiltTable&
 const std::vector<TEditionFile>& PlainEditions() {
   static const std::vector<TEditionFile> editions = [] {
     TEditionFile bilingual;
+    // Made in code, these editions have no settings file whose line a
+    // start-up letter fault could name: they open on no group.
+    bilingual.Settings.DefaultFirstLetter.clear();
     TEditionFile notes = bilingual;
     notes.Settings.HasNotes = 1;
     TEditionFile oneLanguage = notes;
