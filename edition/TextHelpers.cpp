@@ -7,9 +7,7 @@
 
 namespace gv {
 
-std::u16string LeftPart(std::u16string_view text, std::uint16_t count) {
-  return std::u16string(text.substr(0, count));
-}
+std::u16string LeftPart(std::u16string_view text, std::uint16_t count) { return std::u16string(text.substr(0, count)); }
 
 std::u16string LeftPartKeepingPairs(std::u16string_view text, std::uint16_t count) {
   std::size_t n = std::min<std::size_t>(count, text.size());
@@ -19,9 +17,7 @@ std::u16string LeftPartKeepingPairs(std::u16string_view text, std::uint16_t coun
   return std::u16string(text.substr(0, n));
 }
 
-bool Contains(std::u16string_view text, std::u16string_view subText) {
-  return PositionOf(text, subText) != 0;
-}
+bool Contains(std::u16string_view text, std::u16string_view subText) { return PositionOf(text, subText) != 0; }
 
 std::size_t PositionOf(std::u16string_view text, std::u16string_view subText) {
   if (text.empty() || subText.empty()) return 0;
@@ -39,12 +35,11 @@ struct TFoldRow {
 // No replacement contains a source character, so one pass gives the same
 // result as applying the rows one after another.
 constexpr std::array<TFoldRow, 29> kFoldTable{{
-    {u'\u00C5', u"A"}, {u'\u00C0', u"A"}, {u'\u00E5', u"a"}, {u'\u00E2', u"a"}, {u'\u00E1', u"a"},
-    {u'\u00E0', u"a"}, {u'\u00E3', u"a"}, {u'\u00E7', u"c"}, {u'\u00C9', u"E"}, {u'\u00C8', u"E"},
-    {u'\u00E8', u"e"}, {u'\u00E9', u"e"}, {u'\u00EA', u"e"}, {u'\u00EB', u"e"}, {u'\u00CE', u"I"},
-    {u'\u00EE', u"i"}, {u'\u00EC', u"i"}, {u'\u00ED', u"i"}, {u'\u00EF', u"i"}, {u'\u00F1', u"n"},
-    {u'\u00F4', u"o"}, {u'\u00F3', u"o"}, {u'\u00F6', u"o"}, {u'\u00D9', u"U"}, {u'\u00F9', u"u"},
-    {u'\u00FB', u"u"}, {u'\u00E6', u"ae"}, {u'\u0153', u"oe"}, {u'\u0161', u"s"},
+    {u'\u00C5', u"A"}, {u'\u00C0', u"A"}, {u'\u00E5', u"a"},  {u'\u00E2', u"a"},  {u'\u00E1', u"a"}, {u'\u00E0', u"a"},
+    {u'\u00E3', u"a"}, {u'\u00E7', u"c"}, {u'\u00C9', u"E"},  {u'\u00C8', u"E"},  {u'\u00E8', u"e"}, {u'\u00E9', u"e"},
+    {u'\u00EA', u"e"}, {u'\u00EB', u"e"}, {u'\u00CE', u"I"},  {u'\u00EE', u"i"},  {u'\u00EC', u"i"}, {u'\u00ED', u"i"},
+    {u'\u00EF', u"i"}, {u'\u00F1', u"n"}, {u'\u00F4', u"o"},  {u'\u00F3', u"o"},  {u'\u00F6', u"o"}, {u'\u00D9', u"U"},
+    {u'\u00F9', u"u"}, {u'\u00FB', u"u"}, {u'\u00E6', u"ae"}, {u'\u0153', u"oe"}, {u'\u0161', u"s"},
 }};
 
 const char16_t* FoldOf(char16_t c) {

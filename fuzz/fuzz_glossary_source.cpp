@@ -97,8 +97,8 @@ std::size_t LineCount(const std::string& text) {
 
 // Every key a settings file can state, in any section.
 std::vector<std::string> KeyNames() {
-  std::vector<std::string> names = {"SameAsTableA",   "ExpectedEntries", "ExpectedGroupsA", "ExpectedGroupsB",
-                                    "MinTermLength",  "MaxTermLength1",  "MaxTermLength2"};
+  std::vector<std::string> names = {"SameAsTableA",  "ExpectedEntries", "ExpectedGroupsA", "ExpectedGroupsB",
+                                    "MinTermLength", "MaxTermLength1",  "MaxTermLength2"};
   auto collect = [&names](const char* name, auto&) { names.emplace_back(name); };
   gv::TEditionSettings settings;
   gv::gen::VisitSettings(settings, collect);
@@ -346,7 +346,7 @@ void ReadAndBuild(const TGenFiles& f, const TEditionFile& edition) {
   options.Enciphered = !edition.Settings.EditionKeyHex.empty();
   options.HasNotes = edition.Settings.HasNotes == 1;
   const std::vector<std::string> faults = gv::CheckInvariants(table.DictionaryA, table.DictionaryB, table.FirstLettersA,
-                                                               table.FirstLettersB, table.EntryNotes, options);
+                                                              table.FirstLettersB, table.EntryNotes, options);
   Require(faults.empty(), "a built table keeps the glossary rules");
   Require(table.DictionaryA.size() == pairs.size(), "one entry a pair");
   CheckWrittenSource(edition, table);

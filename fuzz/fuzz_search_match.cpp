@@ -60,7 +60,8 @@ void CheckSearchText(const std::u16string& searchText, const gv::THaystackParts&
     Require(haystack == ModelHaystack(parts, o), "the haystack is joined, spaced, lower-cased, then folded");
     // Without case, an upper-case search text is the same search as its lower-case form.
     if (!o.CaseSensitive)
-      Require(needle == gv::PrepareNeedle(gv::LowerCaseFull(searchText), o), "case does not change a case-blind needle");
+      Require(needle == gv::PrepareNeedle(gv::LowerCaseFull(searchText), o),
+              "case does not change a case-blind needle");
     std::size_t joined = 0;
     for (auto [text, on] : {std::pair{parts.Lang1, parts.SearchLang1}, std::pair{parts.Lang2, parts.SearchLang2},
                             std::pair{parts.Note, parts.SearchNote}})

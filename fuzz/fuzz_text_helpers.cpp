@@ -20,20 +20,21 @@ using gv::fuzz::Require;
 // The folding table, row by row: each row replaces every occurrence of its
 // source in the result of the rows before.
 const std::array<std::pair<char16_t, std::u16string_view>, 29> kFoldRows{{
-    {u'\u00C5', u"A"}, {u'\u00C0', u"A"}, {u'\u00E5', u"a"}, {u'\u00E2', u"a"}, {u'\u00E1', u"a"},
-    {u'\u00E0', u"a"}, {u'\u00E3', u"a"}, {u'\u00E7', u"c"}, {u'\u00C9', u"E"}, {u'\u00C8', u"E"},
-    {u'\u00E8', u"e"}, {u'\u00E9', u"e"}, {u'\u00EA', u"e"}, {u'\u00EB', u"e"}, {u'\u00CE', u"I"},
-    {u'\u00EE', u"i"}, {u'\u00EC', u"i"}, {u'\u00ED', u"i"}, {u'\u00EF', u"i"}, {u'\u00F1', u"n"},
-    {u'\u00F4', u"o"}, {u'\u00F3', u"o"}, {u'\u00F6', u"o"}, {u'\u00D9', u"U"}, {u'\u00F9', u"u"},
-    {u'\u00FB', u"u"}, {u'\u00E6', u"ae"}, {u'\u0153', u"oe"}, {u'\u0161', u"s"},
+    {u'\u00C5', u"A"}, {u'\u00C0', u"A"}, {u'\u00E5', u"a"},  {u'\u00E2', u"a"},  {u'\u00E1', u"a"}, {u'\u00E0', u"a"},
+    {u'\u00E3', u"a"}, {u'\u00E7', u"c"}, {u'\u00C9', u"E"},  {u'\u00C8', u"E"},  {u'\u00E8', u"e"}, {u'\u00E9', u"e"},
+    {u'\u00EA', u"e"}, {u'\u00EB', u"e"}, {u'\u00CE', u"I"},  {u'\u00EE', u"i"},  {u'\u00EC', u"i"}, {u'\u00ED', u"i"},
+    {u'\u00EF', u"i"}, {u'\u00F1', u"n"}, {u'\u00F4', u"o"},  {u'\u00F3', u"o"},  {u'\u00F6', u"o"}, {u'\u00D9', u"U"},
+    {u'\u00F9', u"u"}, {u'\u00FB', u"u"}, {u'\u00E6', u"ae"}, {u'\u0153', u"oe"}, {u'\u0161', u"s"},
 }};
 
 std::u16string ModelFold(std::u16string text) {
   for (const auto& [source, replacement] : kFoldRows) {
     std::u16string next;
     for (char16_t c : text) {
-      if (c == source) next += replacement;
-      else next += c;
+      if (c == source)
+        next += replacement;
+      else
+        next += c;
     }
     text = std::move(next);
   }
@@ -63,7 +64,8 @@ void CheckFolding(const std::u16string& text) {
     Require(ModelFold(text.substr(sourceIndex[i], 1)).find(mapped[i]) != std::u16string::npos,
             "a folded character comes from the character its index names");
   }
-  if (!text.empty()) Require(sourceIndex.front() == 0 && sourceIndex.back() == text.size() - 1, "every input character is mapped");
+  if (!text.empty())
+    Require(sourceIndex.front() == 0 && sourceIndex.back() == text.size() - 1, "every input character is mapped");
   Require(gv::FoldAccents(mapped) == mapped, "folding twice changes nothing");
 }
 

@@ -154,7 +154,8 @@ void CheckEncodeDecode(const std::u16string& phrase, const std::string& input) {
     }
     const std::optional<std::u16string> storedText = gv::gen::Utf8ToUtf16((*stored)[i]);
     Require(storedText.has_value(), "encode writes UTF-8");
-    if (!plain) Require(ref::DecryptText(*storedText, phrase) == DisplayText(*text), "crypto++ deciphers what encode writes");
+    if (!plain)
+      Require(ref::DecryptText(*storedText, phrase) == DisplayText(*text), "crypto++ deciphers what encode writes");
   }
   Require((encoded.Status == 0) == allRead, "encode fails exactly when a line cannot be read");
 

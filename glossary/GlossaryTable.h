@@ -5,10 +5,10 @@ namespace gv {
 
 // The shape of a compiled-in glossary table, as the generator writes it.
 struct TTableEntry {
-  const char16_t* Text;       // stored form
-  std::int32_t Counterpart;   // index in the other list
-  char16_t Letter;            // group letter, a to z
-  std::int32_t ID;            // pair identifier, also the note's index
+  const char16_t* Text;      // stored form
+  std::int32_t Counterpart;  // index in the other list
+  char16_t Letter;           // group letter, a to z
+  std::int32_t ID;           // pair identifier, also the note's index
 };
 
 struct TTableGroup {

@@ -80,16 +80,15 @@ void CheckList(const char* name, const std::vector<TDictionaryEntry>& list, cons
     }
   }
   if (runs.size() != groups.size()) {
-    report.Add(std::string(name) + ": " + std::to_string(runs.size()) + " groups but " +
-               std::to_string(groups.size()) + " first-letter records");
+    report.Add(std::string(name) + ": " + std::to_string(runs.size()) + " groups but " + std::to_string(groups.size()) +
+               " first-letter records");
     return;
   }
   for (std::size_t k = 0; k < runs.size(); ++k)
     if (runs[k].FLetter != groups[k].FLetter || runs[k].FIndexPosition != groups[k].FIndexPosition)
-      report.Add(std::string(name) + ": first-letter record " + std::to_string(k) + " (\"" +
-                 Narrow(groups[k].FLetter) + "\" at " + std::to_string(groups[k].FIndexPosition) +
-                 ") does not match its group (\"" + Narrow(runs[k].FLetter) + "\" at " +
-                 std::to_string(runs[k].FIndexPosition) + ")");
+      report.Add(std::string(name) + ": first-letter record " + std::to_string(k) + " (\"" + Narrow(groups[k].FLetter) +
+                 "\" at " + std::to_string(groups[k].FIndexPosition) + ") does not match its group (\"" +
+                 Narrow(runs[k].FLetter) + "\" at " + std::to_string(runs[k].FIndexPosition) + ")");
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ std::int32_t TResultsListing::GetFirstLetterIndexPos(const std::u16string& strLe
   const std::vector<TFirstLetterPosition>& table = *Lists().FirstLetters;
   const std::int32_t count = std::min<std::int32_t>(iNumbOfFL, static_cast<std::int32_t>(table.size()));
   for (std::int32_t k = 0; k < count; ++k)
-    if (table[static_cast<std::size_t>(k)].FLetter == strLetter) return table[static_cast<std::size_t>(k)].FIndexPosition;
+    if (table[static_cast<std::size_t>(k)].FLetter == strLetter)
+      return table[static_cast<std::size_t>(k)].FIndexPosition;
   return -1;
 }
 

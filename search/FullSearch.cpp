@@ -126,7 +126,8 @@ std::int32_t TResultsListing::WalkEntries(TSearchRun& run) {
 }
 
 void TResultsListing::ShowMatchCount(std::int32_t count) {
-  controls_.lblResultsCount->SetCaption(DecimalText(count) + u" " + (count == 1 ? messages_.MsgMatch : messages_.MsgMatches));
+  controls_.lblResultsCount->SetCaption(DecimalText(count) + u" " +
+                                        (count == 1 ? messages_.MsgMatch : messages_.MsgMatches));
 }
 
 // An all-entries edition never shows an empty list: it lists everything and
@@ -143,12 +144,14 @@ void TResultsListing::DropTextTarget1Drop(const std::u16string& droppedText) {
 }
 
 void TResultsListing::chkSearchInLang1Click() {
-  if (!controls_.chkSearchInLang1->Checked() && !controls_.chkSearchInLang2->Checked()) controls_.chkSearchInLang2->SetChecked(true);
+  if (!controls_.chkSearchInLang1->Checked() && !controls_.chkSearchInLang2->Checked())
+    controls_.chkSearchInLang2->SetChecked(true);
   EmptyCountLabel();
 }
 
 void TResultsListing::chkSearchInLang2Click() {
-  if (!controls_.chkSearchInLang1->Checked() && !controls_.chkSearchInLang2->Checked()) controls_.chkSearchInLang1->SetChecked(true);
+  if (!controls_.chkSearchInLang1->Checked() && !controls_.chkSearchInLang2->Checked())
+    controls_.chkSearchInLang1->SetChecked(true);
   EmptyCountLabel();
 }
 

@@ -6,8 +6,7 @@
 namespace gv {
 
 TResultsListing::TResultsListing(const TEditionSettings& settings, const TGlossaryStore& store,
-                                 const TInterfaceMessages& messages, const TSearchControls& controls,
-                                 ISearchHost& host)
+                                 const TInterfaceMessages& messages, const TSearchControls& controls, ISearchHost& host)
     : settings_(settings), store_(store), messages_(messages), controls_(controls), host_(host) {
   ResultEntryIndexes.assign(static_cast<std::size_t>(store_.iNumbOfEntries), 0);
 }
@@ -69,7 +68,8 @@ std::u16string TResultsListing::Counterpart(const TDictionaryEntry& entry,
 }
 
 void TResultsListing::AddRow(const std::u16string& caption, const std::u16string& counterpart, std::int32_t id) {
-  const int row = settings_.Bilingual() ? controls_.lvResults->AddRow(caption, counterpart) : controls_.lvResults->AddRow(caption);
+  const int row =
+      settings_.Bilingual() ? controls_.lvResults->AddRow(caption, counterpart) : controls_.lvResults->AddRow(caption);
   if (row >= 0 && static_cast<std::size_t>(row) < ResultEntryIndexes.size())
     ResultEntryIndexes[static_cast<std::size_t>(row)] = id;
 }

@@ -12,10 +12,10 @@ struct TMarkRange {
 };
 
 struct TMarkSearch {
-  bool WholeWord = false;     // the match must start and end at word boundaries
-  bool MatchCase = false;     // otherwise both sides are lower-cased
-  bool IgnoreAccents = false; // both sides folded; ranges still refer to the original text
-  std::size_t StartFrom = 0;  // first position searched
+  bool WholeWord = false;      // the match must start and end at word boundaries
+  bool MatchCase = false;      // otherwise both sides are lower-cased
+  bool IgnoreAccents = false;  // both sides folded; ranges still refer to the original text
+  std::size_t StartFrom = 0;   // first position searched
   std::size_t MinWordLength = 3;
 };
 

@@ -5,7 +5,8 @@
 namespace gv {
 
 std::u16string PrepareNeedle(std::u16string_view searchText, const TSearchOptions& options) {
-  std::u16string needle = options.WholeWordsOnly ? u" " + std::u16string(searchText) + u" " : std::u16string(searchText);
+  std::u16string needle =
+      options.WholeWordsOnly ? u" " + std::u16string(searchText) + u" " : std::u16string(searchText);
   if (!options.CaseSensitive) needle = LowerCaseFull(needle);
   if (options.IgnoreAccents) needle = FoldAccents(needle);
   return needle;

@@ -32,10 +32,26 @@ class TControl {
   int Top() const { return Bounds().Top; }
   int Width() const { return Bounds().Width; }
   int Height() const { return Bounds().Height; }
-  void SetLeft(int v) { TRect r = Bounds(); r.Left = v; SetBounds(r); }
-  void SetTop(int v) { TRect r = Bounds(); r.Top = v; SetBounds(r); }
-  void SetWidth(int v) { TRect r = Bounds(); r.Width = v; SetBounds(r); }
-  void SetHeight(int v) { TRect r = Bounds(); r.Height = v; SetBounds(r); }
+  void SetLeft(int v) {
+    TRect r = Bounds();
+    r.Left = v;
+    SetBounds(r);
+  }
+  void SetTop(int v) {
+    TRect r = Bounds();
+    r.Top = v;
+    SetBounds(r);
+  }
+  void SetWidth(int v) {
+    TRect r = Bounds();
+    r.Width = v;
+    SetBounds(r);
+  }
+  void SetHeight(int v) {
+    TRect r = Bounds();
+    r.Height = v;
+    SetBounds(r);
+  }
 };
 
 }  // namespace gv::tk

@@ -12,10 +12,7 @@ namespace gv {
 // and "=" as padding.
 
 // Upper bound of the decoded size of a text of textLength code units.
-constexpr std::size_t Base64MaxDecodedSize(std::size_t textLength)
-{
-    return textLength / 4 * 3;
-}
+constexpr std::size_t Base64MaxDecodedSize(std::size_t textLength) { return textLength / 4 * 3; }
 
 // Decodes into out, which must hold Base64MaxDecodedSize(text.size())
 // bytes; returns the number of bytes written.

@@ -2,14 +2,8 @@
 
 namespace gv {
 
-void TCipher::Burn()
-{
-    initialized_ = false;
-}
+void TCipher::Burn() { initialized_ = false; }
 
-void TCipher::ThrowNotInitialized()
-{
-    throw ECipherError(kMsgCipherNotInitialized);
-}
+void TCipher::ThrowNotInitialized() { throw ECipherError(kMsgCipherNotInitialized); }
 
 }  // namespace gv

@@ -15,58 +15,53 @@ namespace gv {
 // Base of the cipher family: the initialised flag and the key set-up from a
 // pass phrase.
 class TCipher {
-public:
-    TCipher() = default;
-    TCipher(const TCipher&) = delete;
-    TCipher& operator=(const TCipher&) = delete;
-    virtual ~TCipher() = default;
+ public:
+  TCipher() = default;
+  TCipher(const TCipher&) = delete;
+  TCipher& operator=(const TCipher&) = delete;
+  virtual ~TCipher() = default;
 
-    // Raw key set-up. sizeBits counts key bits; initVector may be null.
-    virtual void Init(const std::uint8_t* key, int sizeBits, const std::uint8_t* initVector) = 0;
-    // Key set-up from a pass phrase: the key is the digest of THashType over
-    // the phrase, cut to the cipher's largest key size.
-    template <class THashType>
-    void InitStr(std::u16string_view key);
-    // Wipes the key material and clears the initialised flag.
-    virtual void Burn();
-    // In bits.
-    virtual int MaxKeySize() const = 0;
+  // Raw key set-up. sizeBits counts key bits; initVector may be null.
+  virtual void Init(const std::uint8_t* key, int sizeBits, const std::uint8_t* initVector) = 0;
+  // Key set-up from a pass phrase: the key is the digest of THashType over
+  // the phrase, cut to the cipher's largest key size.
+  template <class THashType>
+  void InitStr(std::u16string_view key);
+  // Wipes the key material and clears the initialised flag.
+  virtual void Burn();
+  // In bits.
+  virtual int MaxKeySize() const = 0;
 
-    bool Initialized() const { return initialized_; }
+  bool Initialized() const { return initialized_; }
 
-protected:
-    void CheckInitialized() const
-    {
-        if (!initialized_)
-            ThrowNotInitialized();
-    }
-    [[noreturn]] static void ThrowNotInitialized();
+ protected:
+  void CheckInitialized() const {
+    if (!initialized_) ThrowNotInitialized();
+  }
+  [[noreturn]] static void ThrowNotInitialized();
 
-    bool initialized_ = false;
+  bool initialized_ = false;
 };
 
 template <class THashType>
-void TCipher::InitStr(std::u16string_view key)
-{
-    static_assert(std::is_base_of_v<THash, THashType>, "InitStr needs a hash class");
-    if (initialized_)
-        Burn();
-    // Large enough for every digest of the family; no heap needed.
-    std::array<std::uint8_t, 64> digest{};
-    try {
-        THashType hash;
-        const int digestBits = hash.DigestSize();
-        if (digestBits < 0 || digestBits > static_cast<int>(8 * digest.size()))
-            throw ECipherError(kMsgHashDigestMemory);
-        hash.Init();
-        hash.UpdateStr(key);
-        hash.Final(digest.data());
-        Init(digest.data(), std::min(MaxKeySize(), digestBits), nullptr);
-    } catch (...) {
-        SecureFill(digest.data(), digest.size(), 0xFF);
-        throw ECipherError(kMsgHashDigestMemory);
-    }
+void TCipher::InitStr(std::u16string_view key) {
+  static_assert(std::is_base_of_v<THash, THashType>, "InitStr needs a hash class");
+  if (initialized_) Burn();
+  // Large enough for every digest of the family; no heap needed.
+  std::array<std::uint8_t, 64> digest{};
+  try {
+    THashType hash;
+    const int digestBits = hash.DigestSize();
+    if (digestBits < 0 || digestBits > static_cast<int>(8 * digest.size())) throw ECipherError(kMsgHashDigestMemory);
+    hash.Init();
+    hash.UpdateStr(key);
+    hash.Final(digest.data());
+    Init(digest.data(), std::min(MaxKeySize(), digestBits), nullptr);
+  } catch (...) {
     SecureFill(digest.data(), digest.size(), 0xFF);
+    throw ECipherError(kMsgHashDigestMemory);
+  }
+  SecureFill(digest.data(), digest.size(), 0xFF);
 }
 
 }  // namespace gv

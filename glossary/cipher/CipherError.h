@@ -7,8 +7,8 @@ namespace gv {
 // Misuse of a cipher or hash object. The program never triggers these with
 // its built-in settings; they guard against programming errors.
 class ECipherError final : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 inline constexpr const char* kMsgCipherNotInitialized = "Cipher not initialized";

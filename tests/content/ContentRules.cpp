@@ -33,7 +33,7 @@ bool HasLowerAscii(const std::string& s) {
 // Initialisms the Woordenlijst writes in lower case; a hyphen after them is
 // the rule (gsm-netwerk, uv-straling).
 const std::set<std::string> kLowerInitialisms = {"ddos", "dip", "gps", "gsm", "lcd", "led",
-                                                 "pin", "sim", "sms", "uv",  "wifi"};
+                                                 "pin",  "sim", "sms", "uv",  "wifi"};
 
 bool IsVowel(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }
 
@@ -177,8 +177,8 @@ bool TDutchSpelling::Accepts(const std::string& word, const std::string& english
   const std::string& first = parts[0];
   if (MultiWordLoan(parts, englishWords)) justified = true;
   // A capitalised name of the English term keeps its hyphen: Wiegand-interface.
-  if (!first.empty() && IsUpper(first.front()) && std::find(englishWords.begin(), englishWords.end(),
-                                                            LowerAscii(first)) != englishWords.end())
+  if (!first.empty() && IsUpper(first.front()) &&
+      std::find(englishWords.begin(), englishWords.end(), LowerAscii(first)) != englishWords.end())
     justified = true;
   if (parts.size() == 2 && !first.empty() && !parts[1].empty())
     justified = justified || first == "niet" || (EndsInVowel(first) && IsVowel(parts[1].front()));
@@ -214,16 +214,14 @@ bool TEnglishSpelling::Accepts(const std::string& word) const {
   if (w.empty() || fSpeller.Good(w) || fList.count(w) || HasDigit(w) || IsInitialism(w)) return true;
   const std::vector<std::string> parts = HyphenParts(w);
   if (parts.size() == 1) return false;
-  return std::all_of(parts.begin(), parts.end(),
-                     [this](const std::string& p) { return !p.empty() && Accepts(p); });
+  return std::all_of(parts.begin(), parts.end(), [this](const std::string& p) { return !p.empty() && Accepts(p); });
 }
 
 bool IsAmericanSpelling(const std::string& word) {
   static const std::set<std::string> kAmerican = {
-      "aluminum", "analog",   "behavior",   "canceled", "catalog", "center",     "centers",
-      "color",    "colors",   "defense",    "dialer",   "dialers", "enrollment", "fiber",
-      "fibers",   "labeled",  "labor",      "license",  "liter",   "modeling",   "neighbor",
-      "signaling", "traveling"};
+      "aluminum", "analog",  "behavior", "canceled", "catalog",    "center",    "centers",  "color",
+      "colors",   "defense", "dialer",   "dialers",  "enrollment", "fiber",     "fibers",   "labeled",
+      "labor",    "license", "liter",    "modeling", "neighbor",   "signaling", "traveling"};
   const std::string w = LowerAscii(word);
   if (kAmerican.count(w)) return true;
   for (const char* tail : {"ize", "izes", "ized", "izing", "ization", "izations", "yze", "yzed", "yzes", "yzing"}) {
@@ -259,8 +257,8 @@ std::string VariantKey(const std::string& english) {
 std::string InitialismFault(const std::string& dutchWord) {
   // Lower case in the Woordenlijst, and so in Dutch text.
   static const std::map<std::string, std::string> kLower = {
-      {"DDOS", "ddos"}, {"DDoS", "ddos"}, {"DIP", "dip"},   {"GPS", "gps"},   {"GSM", "gsm"},
-      {"LCD", "lcd"},   {"LED", "led"},   {"PIN", "pin"},   {"SIM", "sim"},   {"SMS", "sms"},
+      {"DDOS", "ddos"}, {"DDoS", "ddos"}, {"DIP", "dip"},   {"GPS", "gps"},  {"GSM", "gsm"},
+      {"LCD", "lcd"},   {"LED", "led"},   {"PIN", "pin"},   {"SIM", "sim"},  {"SMS", "sms"},
       {"UV", "uv"},     {"WIFI", "wifi"}, {"WiFi", "wifi"}, {"Wifi", "wifi"}};
   // Kept in capitals by the Woordenlijst.
   static const std::map<std::string, std::string> kUpper = {

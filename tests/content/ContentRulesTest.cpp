@@ -35,26 +35,26 @@ TEST_F(ContentRules, DutchWordsAndTheirHyphens) {
       {"brandmeldcentralle", "fire alarm control panel", false},  // misspelt
       {"inbraakmeldsysteem", "intruder alarm system", true},      // compound of dictionary words
       {"inbraakmeldsyteem", "intruder alarm system", false},
-      {"installateurscode", "engineer code", true},               // linking s
+      {"installateurscode", "engineer code", true},  // linking s
       {"gsm-module", "GSM module", true},
-      {"CCTV-camera", "CCTV camera", true},                       // initialism of the English term
-      {"CCTV-camera", "surveillance camera", false},              // an initialism from nowhere
-      {"IR-belichter", "infrared illuminator", true},             // listed initialism
+      {"CCTV-camera", "CCTV camera", true},            // initialism of the English term
+      {"CCTV-camera", "surveillance camera", false},   // an initialism from nowhere
+      {"IR-belichter", "infrared illuminator", true},  // listed initialism
       {"niet-adresseerbaar", "non-addressable", true},
-      {"video-intercom", "video intercom", true},                 // vowel clash
-      {"zij-ingang", "side entrance", true},                      // ij counts as a vowel
-      {"Wiegand-interface", "Wiegand interface", true},           // a name keeps its hyphen
-      {"hang-", "builders' hardware", true},                      // truncation
-      {"hang-en-sluitwerk", "builders' hardware", false},         // should be hang- en sluitwerk
-      {"pinhole-lens", "pinhole lens", false},                    // no reason for the hyphen
+      {"video-intercom", "video intercom", true},          // vowel clash
+      {"zij-ingang", "side entrance", true},               // ij counts as a vowel
+      {"Wiegand-interface", "Wiegand interface", true},    // a name keeps its hyphen
+      {"hang-", "builders' hardware", true},               // truncation
+      {"hang-en-sluitwerk", "builders' hardware", false},  // should be hang- en sluitwerk
+      {"pinhole-lens", "pinhole lens", false},             // no reason for the hyphen
       {"NIS2-richtlijn", "NIS2 Directive", true},
-      {"SDK", "software development kit", false},                 // initialism the glossary does not know
-      {"turretcamera", "turret camera", true},                    // loan from the English term
+      {"SDK", "software development kit", false},  // initialism the glossary does not know
+      {"turretcamera", "turret camera", true},     // loan from the English term
       {"turretcamera", "dome camera", false},
-      {"open-collectoruitgang", "open collector output", true},   // multi-word loan
+      {"open-collectoruitgang", "open collector output", true},  // multi-word loan
       {"end-of-life", "end of life", true},
-      {"anti-passback", "anti-passback", true},                   // the English word unchanged
-      {"status-led", "status LED", true},                         // hyphen after a lower-case initialism
+      {"anti-passback", "anti-passback", true},  // the English word unchanged
+      {"status-led", "status LED", true},        // hyphen after a lower-case initialism
   };
   for (const TDutchCase& c : cases)
     EXPECT_EQ(spelling.Accepts(c.Word, c.English), c.Accepted) << c.Word << " for " << c.English;

@@ -115,7 +115,8 @@ TEST_F(ShippedGlossaryContent, ProjectWordListsStayShortAndSourced) {
     const TSpeller& Speller;
     const std::set<std::string>& Used;
     const char* Name;
-  } lists[] = {{sDutchList, *sDutch, dutchUsed, "words-nl.txt"}, {sEnglishList, *sEnglish, englishUsed, "words-en.txt"}};
+  } lists[] = {{sDutchList, *sDutch, dutchUsed, "words-nl.txt"},
+               {sEnglishList, *sEnglish, englishUsed, "words-en.txt"}};
   std::vector<std::string> faults;
   for (const auto& l : lists) {
     for (const auto& [word, source] : l.List) {

@@ -57,8 +57,10 @@ class TSettingsFile {
     TInterfaceTexts t;
     auto add = [this](const char* name, auto& field) {
       using T = std::decay_t<decltype(field)>;
-      if constexpr (std::is_same_v<T, std::u16string>) Lines.push_back(name + (" = " + ValueText(field)));
-      else Lines.push_back(name + (" = " + ValueText(static_cast<long long>(field))));
+      if constexpr (std::is_same_v<T, std::u16string>)
+        Lines.push_back(name + (" = " + ValueText(field)));
+      else
+        Lines.push_back(name + (" = " + ValueText(static_cast<long long>(field))));
     };
     Lines.push_back("[Settings]");
     VisitSettings(s, add);
@@ -169,8 +171,10 @@ TEST(EditionFile, AcceptsAByteOrderMarkAndStatesWithoutSameAsTableA) {
   b.SearchCaption = u"Zoeken";
   VisitTexts(b, [&](const char* name, auto& field) {
     using T = std::decay_t<decltype(field)>;
-    if constexpr (std::is_same_v<T, std::u16string>) file.Add(name + (" = " + Quoted(field)));
-    else file.Add(name + (" = " + std::to_string(field)));
+    if constexpr (std::is_same_v<T, std::u16string>)
+      file.Add(name + (" = " + Quoted(field)));
+    else
+      file.Add(name + (" = " + std::to_string(field)));
   });
   const TEditionFile f = ParseEditionText("\xEF\xBB\xBF" + file.Text(), "x.conf");
   EXPECT_EQ(f.TableB.SearchCaption, u"Zoeken");
@@ -221,13 +225,17 @@ TEST(EditionFile, RejectsBadSettingsWithFileAndLine) {
        At("x.conf", 1, "missing in [Settings]: EditionKeyHex (EditionKeyHex = \"\" states a plain edition)")},
       {TSettingsFile().Remove("MaxResults").Remove("WildcardChar").Text(),
        At("x.conf", 1, "missing in [Settings]: MaxResults, WildcardChar")},
-      {TSettingsFile().Remove("SearchCaption").Text(), At("x.conf", f.Line("[TableA]"), "missing in [TableA]: SearchCaption")},
-      {TSettingsFile().Set("SameAsTableA", "0").Text(), At("x.conf", f.Line("[TableB]"), "missing in [TableB]: " + allTexts)},
+      {TSettingsFile().Remove("SearchCaption").Text(),
+       At("x.conf", f.Line("[TableA]"), "missing in [TableA]: SearchCaption")},
+      {TSettingsFile().Set("SameAsTableA", "0").Text(),
+       At("x.conf", f.Line("[TableB]"), "missing in [TableB]: " + allTexts)},
       // Numbers within their ranges, never wrapped.
-      {TSettingsFile().Set("HasNotes", "300").Text(), At("x.conf", f.Line("HasNotes"), "HasNotes is out of range (0 to 1)")},
+      {TSettingsFile().Set("HasNotes", "300").Text(),
+       At("x.conf", f.Line("HasNotes"), "HasNotes is out of range (0 to 1)")},
       {TSettingsFile().Set("NumbOfLanguages", "3").Text(),
        At("x.conf", f.Line("NumbOfLanguages"), "NumbOfLanguages is out of range (1 to 2)")},
-      {TSettingsFile().Set("MaxResults", "0").Text(), At("x.conf", f.Line("MaxResults"), "MaxResults is out of range (1 to 1000000)")},
+      {TSettingsFile().Set("MaxResults", "0").Text(),
+       At("x.conf", f.Line("MaxResults"), "MaxResults is out of range (1 to 1000000)")},
       {TSettingsFile().Set("MaxResults", "4294969496").Text(),
        At("x.conf", f.Line("MaxResults"), "MaxResults is out of range (1 to 1000000)")},
       {TSettingsFile().Set("MaxResults", "99999999999999999999").Text(),
@@ -236,7 +244,8 @@ TEST(EditionFile, RejectsBadSettingsWithFileAndLine) {
        At("x.conf", f.Line("MinSearchLength"), "MinSearchLength is out of range (1 to 1000)")},
       {TSettingsFile().Set("Lang2NameWidthA", "-39").Text(),
        At("x.conf", f.Line("Lang2NameWidthA"), "Lang2NameWidthA is out of range (1 to 1000)")},
-      {TSettingsFile().Set("SameAsTableA", "2").Text(), At("x.conf", f.Line("SameAsTableA"), "SameAsTableA is out of range (0 to 1)")},
+      {TSettingsFile().Set("SameAsTableA", "2").Text(),
+       At("x.conf", f.Line("SameAsTableA"), "SameAsTableA is out of range (0 to 1)")},
       {TSettingsFile().Add("[Build]").Add("ExpectedEntries = 4294969496").Text(),
        At("x.conf", f.Line("SameAsTableA") + 2, "ExpectedEntries is out of range (1 to 1000000)")},
       {TSettingsFile().Add("[Build]").Add("ExpectedGroupsA = \"a 1, b 4294967499\"").Text(),
@@ -250,24 +259,32 @@ TEST(EditionFile, RejectsBadSettingsWithFileAndLine) {
        At("x.conf", f.Line("EditionKeyHex"), "EditionKeyHex must hold whole digit pairs")},
       {TSettingsFile().Set("EditionKeyHex", "\"41\"").Text(),
        At("x.conf", f.Line("PassPhrasePrefix"), "an enciphered edition needs a PassPhrasePrefix")},
-      {TSettingsFile().Set("WildcardChar", "\"\"").Text(), At("x.conf", f.Line("WildcardChar"), "WildcardChar must be one character")},
+      {TSettingsFile().Set("WildcardChar", "\"\"").Text(),
+       At("x.conf", f.Line("WildcardChar"), "WildcardChar must be one character")},
       {TSettingsFile().Set("DefaultFirstLetter", "\"ab\"").Text(),
        At("x.conf", f.Line("DefaultFirstLetter"), "DefaultFirstLetter must be empty or one character")},
       {TSettingsFile().Add("[Build]").Add("MaxTermLength1 = 5").Add("MinTermLength = 6").Text(),
        At("x.conf", f.Line("SameAsTableA") + 3, "MinTermLength is greater than a MaxTermLength")},
-      {TSettingsFile().InsertAfter("AppID", "AppID = \"x\"").Text(), At("x.conf", f.Line("AppID") + 1, "AppID is stated twice")},
+      {TSettingsFile().InsertAfter("AppID", "AppID = \"x\"").Text(),
+       At("x.conf", f.Line("AppID") + 1, "AppID is stated twice")},
       // [Package] names, checked where they are stated.
-      {"[Package]\nProgramName = \"My Glossary\"\n", At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
-      {"[Package]\nProgramName = \"-viewer\"\n", At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
-      {"[Package]\nProgramName = \"V\"\n", At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
-      {"[Package]\nAppStreamId = \"org.example\"\n", At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
-      {"[Package]\nAppStreamId = \"org.2x.Viewer\"\n", At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
-      {"[Package]\nAppStreamId = \"org..Viewer\"\n", At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
-      {"[Package]\nAppStreamId = \"org.example.Glossary-Viewer\"\n", At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
+      {"[Package]\nProgramName = \"My Glossary\"\n",
+       At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
+      {"[Package]\nProgramName = \"-viewer\"\n",
+       At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
+      {"[Package]\nProgramName = \"V\"\n",
+       At("x.conf", 2, "ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit")},
+      {"[Package]\nAppStreamId = \"org.example\"\n",
+       At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
+      {"[Package]\nAppStreamId = \"org.2x.Viewer\"\n",
+       At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
+      {"[Package]\nAppStreamId = \"org..Viewer\"\n",
+       At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
+      {"[Package]\nAppStreamId = \"org.example.Glossary-Viewer\"\n",
+       At("x.conf", 2, "AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)")},
       {"[Package]\nIcon = \"x\"\n", At("x.conf", 2, "unknown key Icon in [Package]")},
   };
-  for (const TCase& c : cases)
-    EXPECT_EQ(ErrorOf([&] { ParseEditionText(c.Text, "x.conf"); }), c.Expected) << c.Text;
+  for (const TCase& c : cases) EXPECT_EQ(ErrorOf([&] { ParseEditionText(c.Text, "x.conf"); }), c.Expected) << c.Text;
 }
 
 TEST(EditionFile, AcceptsPackageNames) {
@@ -302,13 +319,16 @@ TEST(GlossarySource, RejectsBadLinesWithFileAndLine) {
       {"alarm\talarm\tnote\n", "g.tsv:1: a note in an edition without notes"},
       {"alarm \talarm\n", "g.tsv:1: language-1 term has leading or trailing white space"},
       // Characters that hide in a term or change how it is shown.
-      {"ok\tgoed\nfire\xE2\x80\xA8" "alarm\tbrandalarm\n",
+      {"ok\tgoed\nfire\xE2\x80\xA8"
+       "alarm\tbrandalarm\n",
        "g.tsv:2: language-1 term holds U+2028, a control or format character that has no place in it"},
       {"alarm\tbrand\xC2\x85melder\n",
        "g.tsv:1: language-2 term holds U+0085, a control or format character that has no place in it"},
-      {"alarm\t\xE2\x80\xAE" "alarm\n",
+      {"alarm\t\xE2\x80\xAE"
+       "alarm\n",
        "g.tsv:1: language-2 term holds U+202E, a control or format character that has no place in it"},
-      {"al\x7Frm\talarm\n", "g.tsv:1: language-1 term holds U+007F, a control or format character that has no place in it"},
+      {"al\x7Frm\talarm\n",
+       "g.tsv:1: language-1 term holds U+007F, a control or format character that has no place in it"},
       {"alarm\xC2\xA0\talarm\n", "g.tsv:1: language-1 term has leading or trailing white space"},
       {"alarm\talarm\xE2\x80\xAF\n", "g.tsv:1: language-2 term has leading or trailing white space"},
   };
@@ -316,12 +336,20 @@ TEST(GlossarySource, RejectsBadLinesWithFileAndLine) {
     EXPECT_EQ(ErrorOf([&] { ParseGlossarySource(c.Text, "g.tsv", edition); }), c.Expected) << c.Text;
 
   edition.Settings.HasNotes = 1;
-  EXPECT_EQ(ErrorOf([&] { ParseGlossarySource("alarm\talarm\tsee\xE2\x80\x8B" "also\n", "g.tsv", edition); }),
+  EXPECT_EQ(ErrorOf([&] {
+              ParseGlossarySource(
+                  "alarm\talarm\tsee\xE2\x80\x8B"
+                  "also\n",
+                  "g.tsv", edition);
+            }),
             "g.tsv:1: note holds U+200B, a control or format character that has no place in it");
 }
 
 TEST(GlossarySource, AcceptsAByteOrderMark) {
-  const auto pairs = ParseGlossarySource("\xEF\xBB\xBF" "alarm\talarm\nbell\tbel\n", "g.tsv", PlainBilingual());
+  const auto pairs = ParseGlossarySource(
+      "\xEF\xBB\xBF"
+      "alarm\talarm\nbell\tbel\n",
+      "g.tsv", PlainBilingual());
   ASSERT_EQ(pairs.size(), 2u);
   EXPECT_EQ(pairs[0].Term1, u"alarm");
   EXPECT_EQ(pairs[0].Line, 1);
@@ -339,8 +367,8 @@ TEST(GlossarySource, GroupLetters) {
 
 TEST(TableBuilder, OrdersLinksAndChecks) {
   TEditionFile edition = PlainBilingual();
-  const auto pairs = ParseGlossarySource(
-      "beta\tzebra\nAlpha\tappel\nalpha\tAppel\nécho\tEcho\nbeam\taap\n", "g.tsv", edition);
+  const auto pairs =
+      ParseGlossarySource("beta\tzebra\nAlpha\tappel\nalpha\tAppel\nécho\tEcho\nbeam\taap\n", "g.tsv", edition);
   const TBuiltTable t = BuildTable(pairs, edition, "g.tsv");
   std::vector<std::u16string> a, b;
   for (const auto& e : t.DictionaryA) a.push_back(e.DELanguageA);
@@ -425,9 +453,11 @@ TEST(TableBuilder, RefusesTablesThatDifferFromTheSettings) {
       {TSettingsFile(build).Add("ExpectedGroupsA = \"a 1, b 1\""), three,
        At("x.conf", buildLine + 1, "list A groups differ from the stated counts: b: 2 (stated 1);")},
       {TSettingsFile().Set("DefaultFirstLetter", "\"q\""), three,
-       At("x.conf", build.Line("DefaultFirstLetter"), "DefaultFirstLetter is neither WildcardChar nor a group letter of list A")},
+       At("x.conf", build.Line("DefaultFirstLetter"),
+          "DefaultFirstLetter is neither WildcardChar nor a group letter of list A")},
       {TSettingsFile().Set("DefaultFirstLetter", "\"A\""), three,
-       At("x.conf", build.Line("DefaultFirstLetter"), "DefaultFirstLetter is neither WildcardChar nor a group letter of list A")},
+       At("x.conf", build.Line("DefaultFirstLetter"),
+          "DefaultFirstLetter is neither WildcardChar nor a group letter of list A")},
       {TSettingsFile(), "# nothing\n", "g.tsv:1: the glossary holds no pair"},
       // What passes.
       {TSettingsFile(build).Add("ExpectedEntries = 3").Add("ExpectedGroupsA = \"a 1, b 2\""), three, "no error"},
@@ -447,8 +477,13 @@ TEST(CppWriter, WritesAtomicallyAndEscapesTexts) {
   const TTempDir dir;
   const std::string path = dir.File("out.cpp");
   TEditionFile edition = PlainBilingual();
-  edition.Settings.AppTitleA = u"é\"\\\x01" u"1?";
-  edition.Settings.AppID = std::u16string(u"Dravo\0" u"007", 9);
+  edition.Settings.AppTitleA =
+      u"é\"\\\x01"
+      u"1?";
+  edition.Settings.AppID = std::u16string(
+      u"Dravo\0"
+      u"007",
+      9);
   const auto pairs = ParseGlossarySource("alarm\talarm\n", "g.tsv", edition);
   WriteFileAtomically(path, WriteEditionSource(edition, BuildTable(pairs, edition, "g.tsv"), "MyEdition"));
   const std::string source = ReadAll(path);
@@ -463,14 +498,16 @@ TEST(CppWriter, WritesAtomicallyAndEscapesTexts) {
 
 // Built by the generator at build time: every unit arrives, the NUL included.
 TEST(CppWriter, CompiledTextKeepsEveryUnit) {
-  EXPECT_EQ(TestEditionNulText().Settings.AppID, std::u16string(u"Dravo\0" u"007", 9));
+  EXPECT_EQ(TestEditionNulText().Settings.AppID, std::u16string(u"Dravo\0"
+                                                                u"007",
+                                                                9));
 }
 
 TEST(CppWriter, NameMustBeACppIdentifier) {
   const std::pair<const char*, bool> cases[] = {
-      {"MyEdition", true}, {"_x1", true},     {"TestEdition2", true}, {"", false},   {"1x", false},
-      {"a-b", false},      {"a b", false},    {"S;int", false},       {"int", false}, {"x(){}", false},
-      {"\xC3\xA9", false}, {"namespace", false},
+      {"MyEdition", true}, {"_x1", true},    {"TestEdition2", true}, {"", false},
+      {"1x", false},       {"a-b", false},   {"a b", false},         {"S;int", false},
+      {"int", false},      {"x(){}", false}, {"\xC3\xA9", false},    {"namespace", false},
   };
   for (const auto& [name, ok] : cases) EXPECT_EQ(IsCppIdentifier(name), ok) << name;
   const TEditionFile edition = PlainBilingual();
@@ -501,7 +538,8 @@ TEST(GeneratorTool, EncodeAndDecodeRoundTripWithThePhraseFromTheEnvironment) {
       RunCommand("printf 'fire alarm\\ncoördinatie\\n' | " + env + tool + " encode --pass-env GV_TEST_PASS", status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(stored.substr(0, stored.find('\n')), Ascii(EncryptThis(u"fire alarm", u"a", u"b")));
-  const std::string back = RunCommand("printf '" + stored + "' | " + env + tool + " decode --pass-env GV_TEST_PASS", status);
+  const std::string back =
+      RunCommand("printf '" + stored + "' | " + env + tool + " decode --pass-env GV_TEST_PASS", status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(back, "fire alarm\ncoördinatie\n");
 }
@@ -515,7 +553,8 @@ TEST(GeneratorTool, ThePhraseComesFromAFileAndNeverFromTheCommandLine) {
   EXPECT_EQ(RunCommand("printf 'fire alarm\\n' | " + tool + " encode --pass-file " + passFile, status),
             Ascii(EncryptThis(u"fire alarm", u"a", u"b")) + "\n");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(RunCommand("printf 'fire alarm\\n' | " + tool + " encode --pass-hex " + kPassHexAb + " 2>" + err, status), "");
+  EXPECT_EQ(RunCommand("printf 'fire alarm\\n' | " + tool + " encode --pass-hex " + kPassHexAb + " 2>" + err, status),
+            "");
   EXPECT_NE(status, 0);
   EXPECT_NE(ReadAll(err).find("--pass-hex is not accepted"), std::string::npos) << ReadAll(err);
   RunCommand("printf 'x\\n' | " + tool + " encode --pass-env GV_TEST_UNSET_VARIABLE 2>" + err, status);
@@ -531,9 +570,10 @@ TEST(GeneratorTool, DecodeRefusesMalformedBase64LineByLine) {
   const std::string shown = Utf16ToUtf8(DecryptThis(u"QUJD", u"a", u"b"));
   for (const char* bad : {"QUJD*EFC", "Q===", "QU=D", "QUJ"}) {
     int status = 0;
-    const std::string out = RunCommand(std::string("printf 'QUJD\\n") + bad + "\\nQUJD\\n' | GV_TEST_PASS=" + kPassHexAb +
-                                           " " + tool + " decode --pass-env GV_TEST_PASS 2>" + err,
-                                       status);
+    const std::string out =
+        RunCommand(std::string("printf 'QUJD\\n") + bad + "\\nQUJD\\n' | GV_TEST_PASS=" + kPassHexAb + " " + tool +
+                       " decode --pass-env GV_TEST_PASS 2>" + err,
+                   status);
     EXPECT_NE(status, 0) << bad;
     EXPECT_EQ(out, shown + "\n\n" + shown + "\n") << bad;
     EXPECT_EQ(ReadAll(err).rfind("stdin:2: not valid Base64", 0), 0u) << bad << ": " << ReadAll(err);

@@ -62,8 +62,7 @@ TEST(SearchText, CaseAndAccents) {
 TEST(NoteMarks, FindsEveryOccurrenceFromTheStart) {
   const std::u16string text = u"Alarm, alarm! alarmalarm aalarm";
   TMarkSearch s;
-  EXPECT_EQ(FindMarks(text, u"alarm", s),
-            (std::vector<TMarkRange>{{0, 5}, {7, 5}, {14, 5}, {19, 5}, {26, 5}}));
+  EXPECT_EQ(FindMarks(text, u"alarm", s), (std::vector<TMarkRange>{{0, 5}, {7, 5}, {14, 5}, {19, 5}, {26, 5}}));
   s.MatchCase = true;
   EXPECT_EQ(FindMarks(text, u"alarm", s).size(), 4u);
   s.MatchCase = false;
@@ -76,8 +75,7 @@ TEST(NoteMarks, FindsEveryOccurrenceFromTheStart) {
 }
 
 TEST(NoteMarks, OverlappingOccurrences) {
-  EXPECT_EQ(FindMarks(u"aaaaa", u"aaa", TMarkSearch{}),
-            (std::vector<TMarkRange>{{0, 3}, {1, 3}, {2, 3}}));
+  EXPECT_EQ(FindMarks(u"aaaaa", u"aaa", TMarkSearch{}), (std::vector<TMarkRange>{{0, 3}, {1, 3}, {2, 3}}));
 }
 
 TEST(NoteMarks, AccentBlindRangesReferToTheOriginalText) {

@@ -19,9 +19,15 @@ TEST(TextHelpers, ContainsAndPositionOfAgree) {
     std::size_t Position;
   };
   const TCase cases[] = {
-      {u"fire alarm", u"alarm", 6}, {u"alarm alarm", u"alarm", 1}, {u"abcabc", u"c", 3},
-      {u"abc", u"", 0},             {u"", u"a", 0},                {u"", u"", 0},
-      {u"abc", u"abcd", 0},         {u"Alarm", u"alarm", 0},       {u"x(y)", u"(", 2},
+      {u"fire alarm", u"alarm", 6},
+      {u"alarm alarm", u"alarm", 1},
+      {u"abcabc", u"c", 3},
+      {u"abc", u"", 0},
+      {u"", u"a", 0},
+      {u"", u"", 0},
+      {u"abc", u"abcd", 0},
+      {u"Alarm", u"alarm", 0},
+      {u"x(y)", u"(", 2},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(PositionOf(c.Text, c.Sub), c.Position);

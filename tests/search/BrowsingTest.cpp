@@ -11,7 +11,8 @@ using Texts = std::vector<std::u16string>;
 
 TEST(Browsing, StartListsTheDefaultGroup) {
   TSearchHarness h(TestEditionPlain());
-  EXPECT_EQ(h.Captions(), (Texts{u"ab", u"abc door", u"Access card", u"access control", u"æther link", u"alarm, fire"}));
+  EXPECT_EQ(h.Captions(),
+            (Texts{u"ab", u"abc door", u"Access card", u"access control", u"æther link", u"alarm, fire"}));
   EXPECT_EQ(h.SubItem(0), u"aa (test)");
   EXPECT_EQ(h.Selected(), 0);
   EXPECT_EQ(h.Label(), u"");
@@ -43,7 +44,8 @@ TEST(Browsing, OneCharacterListsItsGroupAtOnce) {
   h.Type(u" z\t");  // one character once trimmed
   EXPECT_EQ(h.Captions(), Texts{u"zone"});
   h.Type(u"f");
-  EXPECT_EQ(h.Captions(), (Texts{u"false alarm.", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
+  EXPECT_EQ(h.Captions(),
+            (Texts{u"false alarm.", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
   EXPECT_EQ(h.Columns(), 2);
   EXPECT_TRUE(h.ListConsistent());
 }
@@ -223,7 +225,7 @@ TEST(Browsing, AllEntriesEditionOnlyMovesTheSelection) {
   EXPECT_EQ(h.Selected(), 0);
   EXPECT_EQ(h.lvResults.ScrolledTo, 0);
   EXPECT_FALSE(h.lvResults.ScrolledPartly);  // wholly into view
-  EXPECT_EQ(h.Application.Pauses, pauses);  // listed already: not listed again
+  EXPECT_EQ(h.Application.Pauses, pauses);   // listed already: not listed again
   EXPECT_EQ(h.Rows(), all);
 }
 
@@ -287,9 +289,15 @@ TEST(Browsing, EmptyDefaultLetterLeavesAnEmptyList) {
 
 TEST(Browsing, HostileTextsNeverBreakTheList) {
   TSearchHarness h(TestEditionPlain());
-  const std::u16string texts[] = {
-      std::u16string(u"\x01\x02\x1F", 3), u"\xD800", u"a\xDC00", u"\u200F\u202Ealarm", std::u16string(40, u'\u0301'),
-      u"a\u0301\u0301\u0301", std::u16string(1, u'\0') + u"x", u"\uFEFF", u"\uFFFF\uFFFE"};
+  const std::u16string texts[] = {std::u16string(u"\x01\x02\x1F", 3),
+                                  u"\xD800",
+                                  u"a\xDC00",
+                                  u"\u200F\u202Ealarm",
+                                  std::u16string(40, u'\u0301'),
+                                  u"a\u0301\u0301\u0301",
+                                  std::u16string(1, u'\0') + u"x",
+                                  u"\uFEFF",
+                                  u"\uFFFF\uFFFE"};
   for (const std::u16string& text : texts) {
     h.Type(text);
     h.timerListViewSearch.Tick();

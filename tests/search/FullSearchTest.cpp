@@ -52,10 +52,16 @@ TEST_F(FullSearch, MatchingRules) {
     Texts Expected;
   };
   const TCase cases[] = {
-      {u"alarm", false, false, false,
+      {u"alarm",
+       false,
+       false,
+       false,
        {u"alarm, fire", u"detector (alarm)", u"false alarm.", u"fire alarm", u"fire-alarm panel", u"fire_alarm code",
         u"firealarm", u"hold-up alarm"}},
-      {u"alarm", true, false, false,
+      {u"alarm",
+       true,
+       false,
+       false,
        {u"alarm, fire", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"hold-up alarm"}},
       {u"fire alarm", true, false, false, {u"fire alarm", u"fire-alarm panel", u"fire_alarm code"}},
       {u"fire-alarm", true, false, false, {}},
@@ -127,9 +133,7 @@ TEST_F(FullSearch, CountLabelSelectionAndColumns) {
 
 TEST_F(FullSearch, SearchLocksTheWindowAndGivesTheFocusBack) {
   std::vector<std::pair<bool, tk::TCursor>> atPauses;
-  H.Application.OnProcessMessages = [&] {
-    atPauses.push_back({H.Host.ControlsEnabled, H.Application.Cursor()});
-  };
+  H.Application.OnProcessMessages = [&] { atPauses.push_back({H.Host.ControlsEnabled, H.Application.Cursor()}); };
   const int focus = H.Host.FocusCalls;
   H.Search(u"alarm");
   ASSERT_FALSE(atPauses.empty());
@@ -151,8 +155,8 @@ TEST_F(FullSearch, LanguageChoiceUnderEitherOrder) {
   H.Search(u"brand");
   EXPECT_EQ(H.Label(), u"0 matches");
   H.Search(u"fire");
-  EXPECT_EQ(H.Captions(), (Texts{u"alarm, brand", u"brand_code", u"brandalarm", u"brandmeldcentrale",
-                                 u"brandmeldinstallatie"}));
+  EXPECT_EQ(H.Captions(),
+            (Texts{u"alarm, brand", u"brand_code", u"brandalarm", u"brandmeldcentrale", u"brandmeldinstallatie"}));
   EXPECT_EQ(H.SubItem(0), u"alarm, fire");
   EXPECT_TRUE(H.ListConsistent());
   H.chkSearchInLang2.Click();
@@ -180,8 +184,8 @@ TEST_F(FullSearch, LanguageBoxesAreNeverBothUnticked) {
 }
 
 TEST_F(FullSearch, OptionClicksEmptyTheCountLabelOnly) {
-  for (fake::TCheckBox* box : {&H.chkWholeWordsOnly, &H.chkCaseSensitive, &H.chkIgnoreAccents, &H.chkSearchInLang1,
-                               &H.chkSearchInLang2}) {
+  for (fake::TCheckBox* box :
+       {&H.chkWholeWordsOnly, &H.chkCaseSensitive, &H.chkIgnoreAccents, &H.chkSearchInLang1, &H.chkSearchInLang2}) {
     H.Search(u"alarm");
     ASSERT_FALSE(H.Label().empty());
     const Texts rows = H.Captions();
@@ -214,7 +218,8 @@ TEST(FullSearchLimits, ExactlyMaxResultsShowsTheMessageAndEveryRow) {
   EXPECT_EQ(h.Application.Boxes[0], u"Too many matches. Only displaying the first 5. ");
   EXPECT_EQ(h.Application.BoxTitles[0], u"Window caption");
   EXPECT_EQ(h.Application.CursorsAtBoxes[0], tk::TCursor::Default);
-  EXPECT_EQ(h.Captions(), (Texts{u"alarm, fire", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
+  EXPECT_EQ(h.Captions(),
+            (Texts{u"alarm, fire", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
   EXPECT_EQ(h.Label(), u"5 matches");
   EXPECT_TRUE(h.ListConsistent());
 }

@@ -51,10 +51,9 @@ class TSearchHarness {
     lvResults.Rect = {0, 0, 500, 198};
     Window = std::make_unique<TResultsListing>(
         edition.Settings, Store, Messages,
-        TSearchControls{&Application, &EditSearch, &lvResults, &lblResultsCount, &chkSearchInLang1,
-                        &chkSearchInLang2, &chkSearchInNotes, &chkWholeWordsOnly, &chkCaseSensitive,
-                        &chkIgnoreAccents, &rbDisplayOrder1, &timerFirstLetterSearch, &timerListViewSearch,
-                        &progressSearch},
+        TSearchControls{&Application, &EditSearch, &lvResults, &lblResultsCount, &chkSearchInLang1, &chkSearchInLang2,
+                        &chkSearchInNotes, &chkWholeWordsOnly, &chkCaseSensitive, &chkIgnoreAccents, &rbDisplayOrder1,
+                        &timerFirstLetterSearch, &timerListViewSearch, &progressSearch},
         Host);
     Window->ColumnWidth1 = s.Bilingual() ? 245 : 490;
     Window->ColumnWidth2 = s.Bilingual() ? 255 : 0;

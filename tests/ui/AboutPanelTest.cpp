@@ -67,11 +67,10 @@ TEST_F(AboutPanel, EarlyCloseStopsTheTimer) {
 
 TEST_F(AboutPanel, EveryClosingClick) {
   std::vector<std::function<void()>> closers = {
-      [&] { Click(W.pAbout->Widget()); },        [&] { Click(W.lblAboutTitle->Widget()); },
-      [&] { Click(W.lblAboutDesc->Widget()); },  [&] { Click(W.lblAboutDevBy->Widget()); },
-      [&] { Click(W.lblAboutAppID->Widget()); }, [&] { Click(W.Image1->Widget()); },
-      [&] { Click(W.fMain->Client()); },         [&] { W.reNotes->OnEnter(); },
-      [&] { W.timerAbout->Tick(); },
+      [&] { Click(W.pAbout->Widget()); }, [&] { Click(W.lblAboutTitle->Widget()); },
+      [&] { Click(W.lblAboutDesc->Widget()); }, [&] { Click(W.lblAboutDevBy->Widget()); },
+      [&] { Click(W.lblAboutAppID->Widget()); }, [&] { Click(W.Image1->Widget()); }, [&] { Click(W.fMain->Client()); },
+      [&] { W.reNotes->OnEnter(); }, [&] { W.timerAbout->Tick(); },
       // The information picture is greyed while the panel shows: a click on
       // it is a click on the window's surface.
       [&] { Click(W.imgInfo->Widget()); }};

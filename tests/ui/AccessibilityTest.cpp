@@ -127,7 +127,8 @@ TEST_F(Accessible, RowsAreReadCellByCellWithTheSelectedRow) {
 TEST_F(Accessible, AboutPanelIsReadByItsTexts) {
   W.LoadAboutPanel();
   const auto found = Read();
-  for (qtk::TQtLabel* label : {W.lblAboutTitle.get(), W.lblAboutDesc.get(), W.lblAboutAppID.get(), W.lblAboutDevBy.get()}) {
+  for (qtk::TQtLabel* label :
+       {W.lblAboutTitle.get(), W.lblAboutDesc.get(), W.lblAboutAppID.get(), W.lblAboutDevBy.get()}) {
     ASSERT_FALSE(label->Caption().empty());
     EXPECT_TRUE(Has(found, QAccessible::StaticText, Q(label->Caption()))) << Q(label->Caption()).toStdString();
   }

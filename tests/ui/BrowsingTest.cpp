@@ -17,7 +17,8 @@ TEST(Browsing, OneCharacterListsItsGroupAtOnce) {
   EXPECT_EQ(h.SubItem(0), u"bel");
   EXPECT_EQ(h.Selected(), 0);
   h.Type(u"f");
-  EXPECT_EQ(h.Captions(), (Texts{u"false alarm.", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
+  EXPECT_EQ(h.Captions(),
+            (Texts{u"false alarm.", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
   EXPECT_EQ(h.Columns(), 2);
   EXPECT_EQ(h.W().lvResults->ColumnWidth(0), 245);
   EXPECT_EQ(h.W().lvResults->ColumnWidth(1), 255);
@@ -97,9 +98,15 @@ TEST(Browsing, TickDuringAListingsPauseLeavesTheListConsistent) {
 
 TEST(Browsing, HostileTextsNeverBreakTheList) {
   TWindowHarness h(TestEditionPlain());
-  const std::u16string texts[] = {
-      std::u16string(u"\x01\x02\x1F", 3), u"\xD800", u"a\xDC00", u"\u200F\u202Ealarm", std::u16string(40, u'\u0301'),
-      u"a\u0301\u0301\u0301", std::u16string(1, u'\0') + u"x", u"\uFEFF", u"\uFFFF\uFFFE"};
+  const std::u16string texts[] = {std::u16string(u"\x01\x02\x1F", 3),
+                                  u"\xD800",
+                                  u"a\xDC00",
+                                  u"\u200F\u202Ealarm",
+                                  std::u16string(40, u'\u0301'),
+                                  u"a\u0301\u0301\u0301",
+                                  std::u16string(1, u'\0') + u"x",
+                                  u"\uFEFF",
+                                  u"\uFFFF\uFFFE"};
   for (const std::u16string& text : texts) {
     h.Type(text);
     h.W().timerListViewSearch->Tick();

@@ -47,13 +47,13 @@ TEST_F(FullSearch, LanguageChoiceAndDisplayOrder) {
   W.chkSearchInLang2->Click();
   EXPECT_EQ(H.Label(), u"");  // an option change ends the search result
   H.Search(u"brand");
-  EXPECT_EQ(H.Captions(), (Texts{u"alarm, brand", u"brand_code", u"brandalarm", u"brandmeldcentrale",
-                                 u"brandmeldinstallatie"}));
+  EXPECT_EQ(H.Captions(),
+            (Texts{u"alarm, brand", u"brand_code", u"brandalarm", u"brandmeldcentrale", u"brandmeldinstallatie"}));
   EXPECT_EQ(H.SubItem(0), u"alarm, fire");
   // Switching back searches again, ordered by language 1.
   W.rbDisplayOrder1->Click();
-  EXPECT_EQ(H.Captions(), (Texts{u"alarm, fire", u"fire alarm", u"fire-alarm panel", u"fire_alarm code",
-                                 u"firealarm"}));
+  EXPECT_EQ(H.Captions(),
+            (Texts{u"alarm, fire", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
   // The same search twice gives the same rows.
   const Texts first = H.Captions();
   W.btnSearch1->Click();
@@ -72,8 +72,8 @@ TEST_F(FullSearch, LanguageBoxesAreNeverBothUnticked) {
 }
 
 TEST_F(FullSearch, OptionClicksEmptyTheCountLabel) {
-  for (qtk::TQtCheckBox* box : {W.chkWholeWordsOnly.get(), W.chkCaseSensitive.get(), W.chkIgnoreAccents.get(),
-                                W.chkSearchInLang1.get()}) {
+  for (qtk::TQtCheckBox* box :
+       {W.chkWholeWordsOnly.get(), W.chkCaseSensitive.get(), W.chkIgnoreAccents.get(), W.chkSearchInLang1.get()}) {
     H.Search(u"alarm");
     ASSERT_FALSE(H.Label().empty());
     box->Click();

@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TGeometryCase{"OneLanguage", &OneLanguageNotCompact, -1, 500, 490, 0, 484, 827 - 310, 1},
                       TGeometryCase{"OneLanguageCompact", &TestEditionOneLanguageCompact, -1, 340, 340, 0, 324,
                                     827 - 470, 1},
-                      TGeometryCase{"BilingualNotesCompact", &TestEditionBilingualNotesCompact, -1, 340, 245, 255,
-                                    324, 827 - 160, 2}),
+                      TGeometryCase{"BilingualNotesCompact", &TestEditionBilingualNotesCompact, -1, 340, 245, 255, 324,
+                                    827 - 160, 2}),
     [](const ::testing::TestParamInfo<TGeometryCase>& param) { return std::string(param.param.Name); });
 
 TEST(StartupLayout, OneLanguageCompactWithoutNotesLosesARow) {
@@ -143,9 +143,9 @@ TEST(StartupLayout, OneLanguageWithNotes) {
   EXPECT_EQ(h.Columns(), 1);
   EXPECT_EQ(w.fMain->ClientWidth(), 827);
   EXPECT_EQ(w.fMain->ClientHeight(), 411);
-  for (tk::TControl* c : std::initializer_list<tk::TControl*>{w.chkSearchInLang1.get(), w.chkSearchInLang2.get(),
-                                                              w.rbIntLang1.get(), w.rbIntLang2.get(),
-                                                              w.rbDisplayOrder1.get(), w.rbDisplayOrder2.get()})
+  for (tk::TControl* c :
+       std::initializer_list<tk::TControl*>{w.chkSearchInLang1.get(), w.chkSearchInLang2.get(), w.rbIntLang1.get(),
+                                            w.rbIntLang2.get(), w.rbDisplayOrder1.get(), w.rbDisplayOrder2.get()})
     EXPECT_FALSE(c->Visible());
   EXPECT_TRUE(w.pNotes->Visible());
   EXPECT_TRUE(w.chkSearchInNotes->Visible());
@@ -233,9 +233,9 @@ TEST(WindowServices, EnableControls) {
   TWindowHarness h(TestEditionOneLanguageNotes());
   TfMain& w = h.W();
   w.EnableControls(false);
-  for (tk::TControl* c : std::initializer_list<tk::TControl*>{w.pResults.get(), w.pSearch.get(), w.EditSearch.get(),
-                                                              w.btnSearch1.get(), w.pOptions.get(), w.imgInfo.get(),
-                                                              w.pNotes.get()})
+  for (tk::TControl* c :
+       std::initializer_list<tk::TControl*>{w.pResults.get(), w.pSearch.get(), w.EditSearch.get(), w.btnSearch1.get(),
+                                            w.pOptions.get(), w.imgInfo.get(), w.pNotes.get()})
     EXPECT_FALSE(c->Enabled());
   EXPECT_FALSE(w.miAbout->Enabled());
   EXPECT_TRUE(w.miClose->Enabled());
@@ -266,10 +266,11 @@ TEST(Accessibility, EveryControlHasAName) {
   for (QWidget* widget : h.W().fMain->Client()->findChildren<QWidget*>()) {
     if (widget->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own inner parts
     const auto* button = qobject_cast<QAbstractButton*>(widget);
-    const bool named = !widget->accessibleName().isEmpty() || (button && !button->text().trimmed().isEmpty()) ||
-                       qobject_cast<QLabel*>(widget) ||  // read by its text
-                       qobject_cast<QGroupBox*>(widget) || !widget->isVisibleTo(h.W().fMain->Widget()) ||
-                       (widget->parentWidget() != nullptr && qobject_cast<QAbstractScrollArea*>(widget->parentWidget()));
+    const bool named =
+        !widget->accessibleName().isEmpty() || (button && !button->text().trimmed().isEmpty()) ||
+        qobject_cast<QLabel*>(widget) ||  // read by its text
+        qobject_cast<QGroupBox*>(widget) || !widget->isVisibleTo(h.W().fMain->Widget()) ||
+        (widget->parentWidget() != nullptr && qobject_cast<QAbstractScrollArea*>(widget->parentWidget()));
     EXPECT_TRUE(named) << widget->metaObject()->className();
   }
 }

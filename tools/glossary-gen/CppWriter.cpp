@@ -56,8 +56,8 @@ std::string TableLiteral(const std::u16string& text) {
 void WriteList(std::ostringstream& out, const char* name, const std::vector<TDictionaryEntry>& list) {
   out << "const TTableEntry " << name << "[] = {\n";
   for (const TDictionaryEntry& e : list)
-    out << "    {" << TableLiteral(e.DELanguageA) << ", " << e.DELanguageB << ", u'" << static_cast<char>(e.DESortIndex[0])
-        << "', " << e.DEID << "},\n";
+    out << "    {" << TableLiteral(e.DELanguageA) << ", " << e.DELanguageB << ", u'"
+        << static_cast<char>(e.DESortIndex[0]) << "', " << e.DEID << "},\n";
   out << "};\n\n";
 }
 
@@ -74,22 +74,29 @@ void WriteFields(std::ostringstream& out, const char* prefix, const TStruct& fie
   visit(copy, [&](const char* name, auto& field) {
     out << "  e." << prefix << "." << name << " = ";
     using T = std::decay_t<decltype(field)>;
-    if constexpr (std::is_same_v<T, std::u16string>) out << TextWithLength(field);
-    else out << static_cast<long long>(field);
+    if constexpr (std::is_same_v<T, std::u16string>)
+      out << TextWithLength(field);
+    else
+      out << static_cast<long long>(field);
     out << ";\n";
   });
 }
 
 constexpr std::string_view kKeywords[] = {
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
-    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq"};
+    "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+    "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+    "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+    "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+    "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+    "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+    "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+    "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+    "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+    "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+    "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+    "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+    "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
+    "xor_eq"};
 
 }  // namespace
 

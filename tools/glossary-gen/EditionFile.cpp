@@ -32,14 +32,14 @@ struct TRange {
 };
 
 constexpr TRange kRanges[] = {
-    {"NumbOfLanguages", 1, 2},     {"FreeEdition", 0, 1},          {"HasNotes", 0, 1},
-    {"ShowIgnoreAccents", 0, 1},   {"NotesAreDefinitions", 0, 1},  {"SearchInNotesAvailable", 0, 1},
-    {"SearchInNotesOptional", 0, 1}, {"CompactOptions", 0, 1},     {"ShowSearchProgress", 0, 1},
-    {"Lang2NameWidthA", 1, 1000},  {"Lang1NameWidthB", 1, 1000},   {"NotesEditWidth", 1, 1000},
-    {"NotesPanelWidth", 1, 1000},  {"LangNameWidth", 1, 1000},     {"SearchButtonWidth", 1, 1000},
-    {"MaxResults", 1, 1000000},    {"MaxSearchLength", 1, 1000},   {"MinSearchLength", 1, 1000},
-    {"SameAsTableA", 0, 1},        {"ExpectedEntries", 1, 1000000}, {"a group count", 1, 1000000},
-    {"MinTermLength", 1, 1000},    {"MaxTermLength1", 1, 1000},    {"MaxTermLength2", 1, 1000},
+    {"NumbOfLanguages", 1, 2},       {"FreeEdition", 0, 1},           {"HasNotes", 0, 1},
+    {"ShowIgnoreAccents", 0, 1},     {"NotesAreDefinitions", 0, 1},   {"SearchInNotesAvailable", 0, 1},
+    {"SearchInNotesOptional", 0, 1}, {"CompactOptions", 0, 1},        {"ShowSearchProgress", 0, 1},
+    {"Lang2NameWidthA", 1, 1000},    {"Lang1NameWidthB", 1, 1000},    {"NotesEditWidth", 1, 1000},
+    {"NotesPanelWidth", 1, 1000},    {"LangNameWidth", 1, 1000},      {"SearchButtonWidth", 1, 1000},
+    {"MaxResults", 1, 1000000},      {"MaxSearchLength", 1, 1000},    {"MinSearchLength", 1, 1000},
+    {"SameAsTableA", 0, 1},          {"ExpectedEntries", 1, 1000000}, {"a group count", 1, 1000000},
+    {"MinTermLength", 1, 1000},      {"MaxTermLength1", 1, 1000},     {"MaxTermLength2", 1, 1000},
 };
 
 const TRange& RangeOf(const std::string& key) {
@@ -94,11 +94,16 @@ class TParser {
   // The escape whose letter is at body[i]; leaves i on its last character.
   char16_t Escape(const std::string& body, std::size_t& i) const {
     switch (body[i]) {
-      case '"': return u'"';
-      case '\\': return u'\\';
-      case 'r': return u'\r';
-      case 'n': return u'\n';
-      case 't': return u'\t';
+      case '"':
+        return u'"';
+      case '\\':
+        return u'\\';
+      case 'r':
+        return u'\r';
+      case 'n':
+        return u'\n';
+      case 't':
+        return u'\t';
       case 'u': {
         if (i + 4 >= body.size()) Fail("\\u needs four hexadecimal digits");
         int v = 0;
@@ -110,7 +115,8 @@ class TParser {
         i += 4;
         return static_cast<char16_t>(v);
       }
-      default: Fail(std::string("unknown escape \\") + body[i]);
+      default:
+        Fail(std::string("unknown escape \\") + body[i]);
     }
   }
 };
@@ -157,7 +163,8 @@ std::map<char16_t, int> GroupCounts(const TParser& p, const std::u16string& text
     const std::u16string t = item.substr(a, b - a);
     item.clear();
     if (t.empty()) return;
-    if (t.size() < 3 || t[0] < u'a' || t[0] > u'z' || t[1] != u' ') p.Fail("group counts are written \"a 203, b 41, ...\"");
+    if (t.size() < 3 || t[0] < u'a' || t[0] > u'z' || t[1] != u' ')
+      p.Fail("group counts are written \"a 203, b 41, ...\"");
     std::string digits;
     for (std::size_t k = 2; k < t.size(); ++k) {
       if (t[k] < u'0' || t[k] > u'9') p.Fail("group counts are written \"a 203, b 41, ...\"");
@@ -167,8 +174,10 @@ std::map<char16_t, int> GroupCounts(const TParser& p, const std::u16string& text
     counts[t[0]] = static_cast<int>(p.Number("a group count", digits));
   };
   for (char16_t c : text) {
-    if (c == u',') flush();
-    else item += c;
+    if (c == u',')
+      flush();
+    else
+      item += c;
   }
   flush();
   return counts;
@@ -183,18 +192,27 @@ void ReadTableLine(const TParser& p, const TEntry& e, TInterfaceTexts& table, co
 }
 
 void ReadTableBLine(const TParser& p, const TEntry& e, TEditionFile& f, bool& sameAsTableA) {
-  if (e.Key == "SameAsTableA") sameAsTableA = p.Number(e.Key, e.Value) == 1;
-  else ReadTableLine(p, e, f.TableB, "TableB");
+  if (e.Key == "SameAsTableA")
+    sameAsTableA = p.Number(e.Key, e.Value) == 1;
+  else
+    ReadTableLine(p, e, f.TableB, "TableB");
 }
 
 void ReadBuildLine(const TParser& p, const TEntry& e, TBuildChecks& c) {
-  if (e.Key == "ExpectedEntries") c.ExpectedEntries = static_cast<int>(p.Number(e.Key, e.Value));
-  else if (e.Key == "ExpectedGroupsA") c.ExpectedGroupsA = GroupCounts(p, p.Text(e.Value));
-  else if (e.Key == "ExpectedGroupsB") c.ExpectedGroupsB = GroupCounts(p, p.Text(e.Value));
-  else if (e.Key == "MinTermLength") c.MinTermLength = static_cast<int>(p.Number(e.Key, e.Value));
-  else if (e.Key == "MaxTermLength1") c.MaxTermLength1 = static_cast<int>(p.Number(e.Key, e.Value));
-  else if (e.Key == "MaxTermLength2") c.MaxTermLength2 = static_cast<int>(p.Number(e.Key, e.Value));
-  else p.Fail("unknown key " + e.Key + " in [Build]");
+  if (e.Key == "ExpectedEntries")
+    c.ExpectedEntries = static_cast<int>(p.Number(e.Key, e.Value));
+  else if (e.Key == "ExpectedGroupsA")
+    c.ExpectedGroupsA = GroupCounts(p, p.Text(e.Value));
+  else if (e.Key == "ExpectedGroupsB")
+    c.ExpectedGroupsB = GroupCounts(p, p.Text(e.Value));
+  else if (e.Key == "MinTermLength")
+    c.MinTermLength = static_cast<int>(p.Number(e.Key, e.Value));
+  else if (e.Key == "MaxTermLength1")
+    c.MaxTermLength1 = static_cast<int>(p.Number(e.Key, e.Value));
+  else if (e.Key == "MaxTermLength2")
+    c.MaxTermLength2 = static_cast<int>(p.Number(e.Key, e.Value));
+  else
+    p.Fail("unknown key " + e.Key + " in [Build]");
 }
 
 // Every field of a section must be stated; the fault is reported at the
@@ -324,19 +342,25 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
     const TEntry e{TrimAscii(line.substr(0, eq)), TrimAscii(line.substr(eq + 1))};
     if (section.empty()) p.Fail("a setting outside of any section");
     if (!result.KeyLines.emplace(section + "." + e.Key, p.Line).second) p.Fail(e.Key + " is stated twice");
-    if (section == "Settings") ReadSettingsLine(p, e, result);
-    else if (section == "TableA") ReadTableLine(p, e, result.TableA, "TableA");
-    else if (section == "TableB") ReadTableBLine(p, e, result, sameAsTableA);
+    if (section == "Settings")
+      ReadSettingsLine(p, e, result);
+    else if (section == "TableA")
+      ReadTableLine(p, e, result.TableA, "TableA");
+    else if (section == "TableB")
+      ReadTableBLine(p, e, result, sameAsTableA);
     else if (section == "Package") {
       if (!CheckPackageKey(p, e.Key, e.Value)) p.Fail("unknown key " + e.Key + " in [Package]");
-    } else ReadBuildLine(p, e, result.Checks);
+    } else
+      ReadBuildLine(p, e, result.Checks);
   }
   // Faults about the file as a whole are reported at its last line.
   p.Line = p.Line > 0 ? p.Line : 1;
   RequireAll<TEditionSettings>(p, result, "Settings", headers["Settings"], kSettingsFields);
   RequireAll<TInterfaceTexts>(p, result, "TableA", headers["TableA"], kTextFields);
-  if (sameAsTableA) FillTableBFromA(result);
-  else RequireAll<TInterfaceTexts>(p, result, "TableB", headers["TableB"], kTextFields);
+  if (sameAsTableA)
+    FillTableBFromA(result);
+  else
+    RequireAll<TInterfaceTexts>(p, result, "TableB", headers["TableB"], kTextFields);
   CheckSettings(p, result);
   return result;
 }
@@ -376,8 +400,10 @@ void WriteSection(std::string& out, const char* section, const TFields& fields, 
   visit(copy, [&](const char* name, auto& field) {
     using T = std::decay_t<decltype(field)>;
     out += std::string(name) + " = ";
-    if constexpr (std::is_same_v<T, std::u16string>) out += QuotedText(field);
-    else out += std::to_string(static_cast<long long>(field));
+    if constexpr (std::is_same_v<T, std::u16string>)
+      out += QuotedText(field);
+    else
+      out += std::to_string(static_cast<long long>(field));
     out += "\n";
   });
 }

@@ -54,33 +54,69 @@ std::string WriteEditionText(const TEditionFile& edition);
 // Field lists shared by the reader and the code writer.
 template <class TVisitor>
 void VisitSettings(TEditionSettings& s, TVisitor&& v) {
-  v("EditionKeyHex", s.EditionKeyHex); v("Lang2NameA", s.Lang2NameA); v("Lang2NameWidthA", s.Lang2NameWidthA);
-  v("Lang1NameB", s.Lang1NameB); v("Lang1NameWidthB", s.Lang1NameWidthB); v("AppID", s.AppID);
-  v("AppIDSuffix", s.AppIDSuffix); v("EditionKindA", s.EditionKindA); v("EditionKindB", s.EditionKindB);
-  v("AppTitleA", s.AppTitleA); v("AppTitleB", s.AppTitleB); v("AppDescriptionA", s.AppDescriptionA);
-  v("AppDescriptionB", s.AppDescriptionB); v("NumbOfLanguages", s.NumbOfLanguages); v("FreeEdition", s.FreeEdition);
-  v("HasNotes", s.HasNotes); v("DefaultFirstLetter", s.DefaultFirstLetter); v("ShowIgnoreAccents", s.ShowIgnoreAccents);
-  v("NotesAreDefinitions", s.NotesAreDefinitions); v("SearchInNotesAvailable", s.SearchInNotesAvailable);
-  v("SearchInNotesOptional", s.SearchInNotesOptional); v("CopyrightText", s.CopyrightText);
-  v("CompactOptions", s.CompactOptions); v("MaxResults", s.MaxResults); v("ShowSearchProgress", s.ShowSearchProgress);
-  v("MakerWebAddress", s.MakerWebAddress); v("AppShortTitle", s.AppShortTitle);
-  v("PassPhrasePrefix", s.PassPhrasePrefix); v("MaxSearchLength", s.MaxSearchLength);
-  v("NotesEditWidth", s.NotesEditWidth); v("NotesPanelWidth", s.NotesPanelWidth); v("AppVersion", s.AppVersion);
-  v("AppIDSeparator", s.AppIDSeparator); v("CaptionPadding", s.CaptionPadding);
-  v("MinSearchLength", s.MinSearchLength); v("WildcardChar", s.WildcardChar);
+  v("EditionKeyHex", s.EditionKeyHex);
+  v("Lang2NameA", s.Lang2NameA);
+  v("Lang2NameWidthA", s.Lang2NameWidthA);
+  v("Lang1NameB", s.Lang1NameB);
+  v("Lang1NameWidthB", s.Lang1NameWidthB);
+  v("AppID", s.AppID);
+  v("AppIDSuffix", s.AppIDSuffix);
+  v("EditionKindA", s.EditionKindA);
+  v("EditionKindB", s.EditionKindB);
+  v("AppTitleA", s.AppTitleA);
+  v("AppTitleB", s.AppTitleB);
+  v("AppDescriptionA", s.AppDescriptionA);
+  v("AppDescriptionB", s.AppDescriptionB);
+  v("NumbOfLanguages", s.NumbOfLanguages);
+  v("FreeEdition", s.FreeEdition);
+  v("HasNotes", s.HasNotes);
+  v("DefaultFirstLetter", s.DefaultFirstLetter);
+  v("ShowIgnoreAccents", s.ShowIgnoreAccents);
+  v("NotesAreDefinitions", s.NotesAreDefinitions);
+  v("SearchInNotesAvailable", s.SearchInNotesAvailable);
+  v("SearchInNotesOptional", s.SearchInNotesOptional);
+  v("CopyrightText", s.CopyrightText);
+  v("CompactOptions", s.CompactOptions);
+  v("MaxResults", s.MaxResults);
+  v("ShowSearchProgress", s.ShowSearchProgress);
+  v("MakerWebAddress", s.MakerWebAddress);
+  v("AppShortTitle", s.AppShortTitle);
+  v("PassPhrasePrefix", s.PassPhrasePrefix);
+  v("MaxSearchLength", s.MaxSearchLength);
+  v("NotesEditWidth", s.NotesEditWidth);
+  v("NotesPanelWidth", s.NotesPanelWidth);
+  v("AppVersion", s.AppVersion);
+  v("AppIDSeparator", s.AppIDSeparator);
+  v("CaptionPadding", s.CaptionPadding);
+  v("MinSearchLength", s.MinSearchLength);
+  v("WildcardChar", s.WildcardChar);
 }
 
 template <class TVisitor>
 void VisitTexts(TInterfaceTexts& t, TVisitor&& v) {
-  v("LangName", t.LangName); v("LangNameWidth", t.LangNameWidth); v("SearchButtonWidth", t.SearchButtonWidth);
-  v("SearchCaption", t.SearchCaption); v("SearchInCaption", t.SearchInCaption);
-  v("SearchOptionsCaption", t.SearchOptionsCaption); v("NotesInfoCaption", t.NotesInfoCaption);
-  v("NotesDefinitionsCaption", t.NotesDefinitionsCaption); v("WholeWordsCaption", t.WholeWordsCaption);
-  v("CaseSensitiveCaption", t.CaseSensitiveCaption); v("IgnoreAccentsCaption", t.IgnoreAccentsCaption);
-  v("CopyCaption", t.CopyCaption); v("MinLengthText1", t.MinLengthText1); v("MinLengthText2", t.MinLengthText2);
-  v("MatchesWord", t.MatchesWord); v("MatchWord", t.MatchWord); v("InterfaceCaption", t.InterfaceCaption);
-  v("TermsText1", t.TermsText1); v("TermsText2", t.TermsText2); v("WarrantyText1", t.WarrantyText1);
-  v("WarrantyText2", t.WarrantyText2); v("TooManyText1", t.TooManyText1); v("TooManyText2", t.TooManyText2);
+  v("LangName", t.LangName);
+  v("LangNameWidth", t.LangNameWidth);
+  v("SearchButtonWidth", t.SearchButtonWidth);
+  v("SearchCaption", t.SearchCaption);
+  v("SearchInCaption", t.SearchInCaption);
+  v("SearchOptionsCaption", t.SearchOptionsCaption);
+  v("NotesInfoCaption", t.NotesInfoCaption);
+  v("NotesDefinitionsCaption", t.NotesDefinitionsCaption);
+  v("WholeWordsCaption", t.WholeWordsCaption);
+  v("CaseSensitiveCaption", t.CaseSensitiveCaption);
+  v("IgnoreAccentsCaption", t.IgnoreAccentsCaption);
+  v("CopyCaption", t.CopyCaption);
+  v("MinLengthText1", t.MinLengthText1);
+  v("MinLengthText2", t.MinLengthText2);
+  v("MatchesWord", t.MatchesWord);
+  v("MatchWord", t.MatchWord);
+  v("InterfaceCaption", t.InterfaceCaption);
+  v("TermsText1", t.TermsText1);
+  v("TermsText2", t.TermsText2);
+  v("WarrantyText1", t.WarrantyText1);
+  v("WarrantyText2", t.WarrantyText2);
+  v("TooManyText1", t.TooManyText1);
+  v("TooManyText2", t.TooManyText2);
   v("NoMatchesText", t.NoMatchesText);
 }
 

@@ -24,8 +24,10 @@ namespace {
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> columns(1);
   for (char c : line) {
-    if (c == '\t') columns.emplace_back();
-    else columns.back() += c;
+    if (c == '\t')
+      columns.emplace_back();
+    else
+      columns.back() += c;
   }
   return columns;
 }
@@ -45,8 +47,10 @@ bool IsHiddenCharacter(UChar32 c) {
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
     case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR: return true;
-    default: return false;
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -57,8 +61,9 @@ void CheckCharacters(const std::u16string& text, const char* what, const std::st
     UChar32 c;
     U16_NEXT(text.data(), i, text.size(), c);
     if (IsHiddenCharacter(c))
-      throw EGenError(file, line, std::string(what) + " holds " + CodePointName(c) +
-                                      ", a control or format character that has no place in it");
+      throw EGenError(
+          file, line,
+          std::string(what) + " holds " + CodePointName(c) + ", a control or format character that has no place in it");
   }
 }
 
@@ -69,12 +74,12 @@ void CheckTerm(const std::u16string& term, int maxLength, const char* what, cons
   if (IsSpace(term.front()) || IsSpace(term.back()))
     throw EGenError(file, line, std::string(what) + " has leading or trailing white space");
   if (static_cast<int>(term.size()) < edition.Checks.MinTermLength)
-    throw EGenError(file, line, std::string(what) + " shorter than " + std::to_string(edition.Checks.MinTermLength) +
-                                    " characters");
+    throw EGenError(
+        file, line,
+        std::string(what) + " shorter than " + std::to_string(edition.Checks.MinTermLength) + " characters");
   if (static_cast<int>(term.size()) > maxLength)
     throw EGenError(file, line, std::string(what) + " longer than " + std::to_string(maxLength) + " characters");
-  if (GroupLetterOf(term) == 0)
-    throw EGenError(file, line, std::string(what) + " does not begin with a letter a to z");
+  if (GroupLetterOf(term) == 0) throw EGenError(file, line, std::string(what) + " does not begin with a letter a to z");
 }
 
 std::u16string NoteText(const std::u16string& raw) { return ReplaceAll(raw, u"\\n", u"\r\n"); }
@@ -97,13 +102,17 @@ std::vector<TSourcePair> ParseGlossarySource(const std::string& source, const st
     ++lineNo;
     if (line.empty() || line[0] == '#') continue;
     for (char c : line) {
-      if (c == '\r') throw EGenError(fileName, lineNo, "carriage return inside a line (save the file with LF line ends)");
-      if (static_cast<unsigned char>(c) < 32 && c != '\t') throw EGenError(fileName, lineNo, "control character inside a text");
+      if (c == '\r')
+        throw EGenError(fileName, lineNo, "carriage return inside a line (save the file with LF line ends)");
+      if (static_cast<unsigned char>(c) < 32 && c != '\t')
+        throw EGenError(fileName, lineNo, "control character inside a text");
     }
     const std::vector<std::string> columns = SplitTabs(line);
-    if (columns.size() < 2 && bilingual) throw EGenError(fileName, lineNo, "expected 2 or 3 tab-separated columns, found 1");
+    if (columns.size() < 2 && bilingual)
+      throw EGenError(fileName, lineNo, "expected 2 or 3 tab-separated columns, found 1");
     if (columns.size() > 3)
-      throw EGenError(fileName, lineNo, "expected 2 or 3 tab-separated columns, found " + std::to_string(columns.size()));
+      throw EGenError(fileName, lineNo,
+                      "expected 2 or 3 tab-separated columns, found " + std::to_string(columns.size()));
     std::vector<std::u16string> texts;
     for (const std::string& column : columns) {
       auto converted = Utf8ToUtf16(column);

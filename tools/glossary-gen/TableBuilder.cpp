@@ -65,17 +65,20 @@ void CheckGroupCounts(const char* name, const std::vector<TFirstLetterPosition>&
   for (char16_t c = u'a'; c <= u'z'; ++c) {
     const int a = actual.count(c) ? actual.at(c) : 0;
     const int e = expected.count(c) ? expected.at(c) : 0;
-    if (a != e) diff += " " + std::string(1, static_cast<char>(c)) + ": " + std::to_string(a) + " (stated " + std::to_string(e) + ");";
+    if (a != e)
+      diff += " " + std::string(1, static_cast<char>(c)) + ": " + std::to_string(a) + " (stated " + std::to_string(e) +
+              ");";
   }
-  throw EGenError(edition.FileName, edition.LineOf(key), std::string(name) + " groups differ from the stated counts:" + diff);
+  throw EGenError(edition.FileName, edition.LineOf(key),
+                  std::string(name) + " groups differ from the stated counts:" + diff);
 }
 
 void CheckEntryCount(std::size_t n, const TEditionFile& edition, const std::string& sourceName) {
   const int expected = edition.Checks.ExpectedEntries;
   if (expected >= 0 && n != static_cast<std::size_t>(expected))
-    throw EGenError(edition.FileName, edition.LineOf("Build.ExpectedEntries"),
-                    sourceName + " holds " + std::to_string(n) + " pairs, but ExpectedEntries states " +
-                        std::to_string(expected));
+    throw EGenError(
+        edition.FileName, edition.LineOf("Build.ExpectedEntries"),
+        sourceName + " holds " + std::to_string(n) + " pairs, but ExpectedEntries states " + std::to_string(expected));
   if (n == 0) throw EGenError(sourceName, 1, "the glossary holds no pair");
 }
 

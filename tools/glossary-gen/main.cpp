@@ -40,9 +40,7 @@ std::optional<std::string> Option(int argc, char** argv, const char* name) {
 // Text that held key material, wiped however the run ends.
 struct TSecretBytes {
   std::string Value;
-  ~TSecretBytes() {
-    gv::SecureFill(Value.data(), Value.size(), 0);
-  }
+  ~TSecretBytes() { gv::SecureFill(Value.data(), Value.size(), 0); }
 };
 
 struct TSecretText {
@@ -115,8 +113,8 @@ int Build(int argc, char** argv) {
 
 // One input line to one output line; nullopt (with the reason on stderr)
 // when the line cannot be converted.
-std::optional<std::string> TranscodeLine(const std::string& line, int lineNo, bool encode,
-                                         const std::u16string& prefix, const std::u16string& suffix) {
+std::optional<std::string> TranscodeLine(const std::string& line, int lineNo, bool encode, const std::u16string& prefix,
+                                         const std::u16string& suffix) {
   const auto text = gv::gen::Utf8ToUtf16(line);
   if (!text) {
     std::cerr << "stdin:" << lineNo << ": invalid UTF-8\n";

@@ -136,28 +136,34 @@ void TfMain::CreateControls() {
 void TfMain::SetAccessibility() {
   // Only controls without a visible caption get a fixed name; labels and
   // buttons are announced by their own text.
-  const std::pair<QWidget*, const char*> names[] = {
-      {pResults->Widget(), "Results"},         {lvResults->View(), "Results list"},
-      {scrResults, "Results scroll bar"},      {pSearch->Widget(), "Search"},
-      {EditSearch->Widget(), "Search text"},   {progressSearch->Widget(), "Search progress"},
-      {pOptions->Widget(), "Options"},         {imgInfo->Widget(), "About this glossary"},
-      {pNotes->Widget(), "Notes"},             {reNotes->View(), "Note"},
-      {scrNotes, "Note scroll bar"},           {pAbout->Widget(), "About"},
-      {Image1->Widget(), "Edition picture"},   {Image2->Widget(), "Maker's web site"},
-      {memAboutExtraInfo->Widget(), "Terms and warranty"}};
+  const std::pair<QWidget*, const char*> names[] = {{pResults->Widget(), "Results"},
+                                                    {lvResults->View(), "Results list"},
+                                                    {scrResults, "Results scroll bar"},
+                                                    {pSearch->Widget(), "Search"},
+                                                    {EditSearch->Widget(), "Search text"},
+                                                    {progressSearch->Widget(), "Search progress"},
+                                                    {pOptions->Widget(), "Options"},
+                                                    {imgInfo->Widget(), "About this glossary"},
+                                                    {pNotes->Widget(), "Notes"},
+                                                    {reNotes->View(), "Note"},
+                                                    {scrNotes, "Note scroll bar"},
+                                                    {pAbout->Widget(), "About"},
+                                                    {Image1->Widget(), "Edition picture"},
+                                                    {Image2->Widget(), "Maker's web site"},
+                                                    {memAboutExtraInfo->Widget(), "Terms and warranty"}};
   for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
   // Without a caption of its own the box would borrow its group's.
-  if (Settings.SearchInNotesAvailable != 1) chkSearchInNotes->Widget()->setAccessibleName(QStringLiteral("Search in notes"));
+  if (Settings.SearchInNotesAvailable != 1)
+    chkSearchInNotes->Widget()->setAccessibleName(QStringLiteral("Search in notes"));
   menuResults->Menu()->setAccessibleName(QStringLiteral("Results menu"));
   menuNotes->Menu()->setAccessibleName(QStringLiteral("Note menu"));
   // Tab order: from the search box through the options, then the lists.
-  QWidget* chain[] = {EditSearch->Widget(),        btnSearch1->Widget(),       rbDisplayOrder1->Widget(),
-                            rbDisplayOrder2->Widget(),   chkWholeWordsOnly->Widget(), chkCaseSensitive->Widget(),
-                            chkIgnoreAccents->Widget(),  chkSearchInLang1->Widget(),  chkSearchInLang2->Widget(),
-                            chkSearchInNotes->Widget(),  rbIntLang1->Widget(),        rbIntLang2->Widget(),
-                            chkOnTop->Widget(),          lvResults->View(),           reNotes->View()};
-  for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-    QWidget::setTabOrder(chain[i], chain[i + 1]);
+  QWidget* chain[] = {EditSearch->Widget(),       btnSearch1->Widget(),        rbDisplayOrder1->Widget(),
+                      rbDisplayOrder2->Widget(),  chkWholeWordsOnly->Widget(), chkCaseSensitive->Widget(),
+                      chkIgnoreAccents->Widget(), chkSearchInLang1->Widget(),  chkSearchInLang2->Widget(),
+                      chkSearchInNotes->Widget(), rbIntLang1->Widget(),        rbIntLang2->Widget(),
+                      chkOnTop->Widget(),         lvResults->View(),           reNotes->View()};
+  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
 void TfMain::ConnectEvents() {
@@ -280,8 +286,8 @@ void TfMain::ApplyCompactOptions() {
     }
   }
   const int d = gbSearchOptions->Width() + 8;
-  for (tk::TControl* c : std::initializer_list<tk::TControl*>{pOptions.get(), pSearch.get(), pResults.get(),
-                                                              lvResults.get()})
+  for (tk::TControl* c :
+       std::initializer_list<tk::TControl*>{pOptions.get(), pSearch.get(), pResults.get(), lvResults.get()})
     c->SetWidth(c->Width() - d);
   if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
   ShrinkWindow(d, 0);
@@ -304,9 +310,9 @@ void TfMain::ShowEditionControls() {
     ShrinkWindow(Settings.NotesPanelWidth + 12, 0);
   }
   if (Settings.NumbOfLanguages == 1) {
-    for (tk::TControl* c : std::initializer_list<tk::TControl*>{chkSearchInLang1.get(), chkSearchInLang2.get(),
-                                                                rbIntLang1.get(), rbIntLang2.get(),
-                                                                rbDisplayOrder1.get(), rbDisplayOrder2.get()})
+    for (tk::TControl* c :
+         std::initializer_list<tk::TControl*>{chkSearchInLang1.get(), chkSearchInLang2.get(), rbIntLang1.get(),
+                                              rbIntLang2.get(), rbDisplayOrder1.get(), rbDisplayOrder2.get()})
       c->SetVisible(false);
   }
   if (Edition.TableA.LangName == Settings.Lang1NameB) {

@@ -184,7 +184,6 @@ class TfMain final : private ISearchHost {
   // ISearchHost
   void ClearNotesText() override;
   std::u16string WindowCaption() const override;
-
 };
 
 }  // namespace gv

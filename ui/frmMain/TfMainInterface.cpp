@@ -52,8 +52,8 @@ void TfMain::LoadIntLang(bool interfaceB) {
   chkSearchInLang2->SetCaption(lang2);
   rbDisplayOrder1->SetCaption(lang1 + kLanguageSeparator + lang2);
   rbDisplayOrder2->SetCaption(lang2 + kLanguageSeparator + lang1);
-  PlaceSearchBar(t.LangNameWidth, interfaceB ? Settings.Lang1NameWidthB : Settings.Lang2NameWidthA,
-                 t.SearchButtonWidth, interfaceB);
+  PlaceSearchBar(t.LangNameWidth, interfaceB ? Settings.Lang1NameWidthB : Settings.Lang2NameWidthA, t.SearchButtonWidth,
+                 interfaceB);
   rbIntLang1->SetCaption(interfaceB ? Settings.Lang1NameB : Edition.TableA.LangName);
   rbIntLang2->SetCaption(interfaceB ? Edition.TableB.LangName : Settings.Lang2NameA);
   SetCommonCaptions(t);

@@ -36,10 +36,12 @@ class TCaptionButton final : public QToolButton {
         p.drawLine(QPointF(c.x() - 4, c.y() + 3), QPointF(c.x() + 4, c.y() + 3));
         break;
       case TGlyph::RollUp:
-        p.drawPolyline(QPolygonF({QPointF(c.x() - 4, c.y() + 2), QPointF(c.x(), c.y() - 2), QPointF(c.x() + 4, c.y() + 2)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(c.x() - 4, c.y() + 2), QPointF(c.x(), c.y() - 2), QPointF(c.x() + 4, c.y() + 2)}));
         break;
       case TGlyph::RollDown:
-        p.drawPolyline(QPolygonF({QPointF(c.x() - 4, c.y() - 2), QPointF(c.x(), c.y() + 2), QPointF(c.x() + 4, c.y() - 2)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(c.x() - 4, c.y() - 2), QPointF(c.x(), c.y() + 2), QPointF(c.x() + 4, c.y() - 2)}));
         break;
     }
   }

@@ -234,7 +234,7 @@ void TQtListView::ApplySelection() {
   if (selected_ >= 0 && selected_ < model_->rowCount() && model_->columnCount() > 0) {
     const auto flags = QItemSelectionModel::ClearAndSelect |
                        (view->selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
-                                                                                     : QItemSelectionModel::NoUpdate);
+                                                                                   : QItemSelectionModel::NoUpdate);
     selection->setCurrentIndex(model_->index(selected_, 0), flags);
   } else {
     selection->clearSelection();

@@ -8,9 +8,12 @@ namespace gv::qtk {
 // Buttons other than right and middle count as the left one.
 inline tk::TMouseButton ToTkButton(Qt::MouseButton button) {
   switch (button) {
-    case Qt::RightButton: return tk::TMouseButton::Right;
-    case Qt::MiddleButton: return tk::TMouseButton::Middle;
-    default: return tk::TMouseButton::Left;
+    case Qt::RightButton:
+      return tk::TMouseButton::Right;
+    case Qt::MiddleButton:
+      return tk::TMouseButton::Middle;
+    default:
+      return tk::TMouseButton::Left;
   }
 }
 

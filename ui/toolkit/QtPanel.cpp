@@ -35,10 +35,14 @@ class TPanelFrame final : public TMouseSurface<QFrame> {
 
 const char* StyleName(TPanelStyle style) {
   switch (style) {
-    case TPanelStyle::Framed: return "framed";
-    case TPanelStyle::Raised: return "raised";
-    case TPanelStyle::Captioned: return "captioned";
-    case TPanelStyle::None: break;
+    case TPanelStyle::Framed:
+      return "framed";
+    case TPanelStyle::Raised:
+      return "raised";
+    case TPanelStyle::Captioned:
+      return "captioned";
+    case TPanelStyle::None:
+      break;
   }
   return "none";
 }
@@ -60,8 +64,7 @@ TPanelFrame* MakeFrame(QWidget* parent, TPanelStyle style) {
 
 }  // namespace
 
-TQtPanel::TQtPanel(QWidget* parent, TPanelStyle style)
-    : TQtControl(MakeFrame(parent, style)), style_(style) {
+TQtPanel::TQtPanel(QWidget* parent, TPanelStyle style) : TQtControl(MakeFrame(parent, style)), style_(style) {
   auto* frame = static_cast<TPanelFrame*>(Widget());
   client_ = frame->Client ? frame->Client : frame;
   frame->OnClick = [this] {

@@ -62,7 +62,9 @@ TQtPicture::TQtPicture(QWidget* parent, const QString& resourcePath) : TQtContro
   SetPicture(resourcePath);
 }
 
-void TQtPicture::SetPicture(const QString& resourcePath) { static_cast<TPictureWidget*>(Widget())->SetPicture(resourcePath); }
+void TQtPicture::SetPicture(const QString& resourcePath) {
+  static_cast<TPictureWidget*>(Widget())->SetPicture(resourcePath);
+}
 
 bool TQtPicture::HasPicture() const { return static_cast<TPictureWidget*>(Widget())->HasPicture(); }
 

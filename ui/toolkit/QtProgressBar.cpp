@@ -17,10 +17,10 @@ void TQtProgressBar::SetPosition(int position) { Widget()->setValue(std::clamp(p
 
 void TQtProgressBar::SetColors(tk::TColor background, tk::TColor bar) {
   colors_ = TColors{background, bar};
-  Widget()->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: 1px solid %3; }"
-                                         "QProgressBar::chunk { background: %2; }")
-                              .arg(ToQColor(background).name(), ToQColor(bar).name(),
-                                   ToQColor(background).darker(130).name()));
+  Widget()->setStyleSheet(
+      QStringLiteral("QProgressBar { background: %1; border: 1px solid %3; }"
+                     "QProgressBar::chunk { background: %2; }")
+          .arg(ToQColor(background).name(), ToQColor(bar).name(), ToQColor(background).darker(130).name()));
 }
 
 }  // namespace gv::qtk

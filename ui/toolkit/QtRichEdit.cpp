@@ -54,7 +54,6 @@ class TRichTextWidget final : public QTextEdit {
   }
 };
 
-
 }  // namespace
 
 TQtRichEdit::TQtRichEdit(QWidget* parent) : TQtControl(new TRichTextWidget(parent)) {

@@ -43,9 +43,7 @@ QPalette SkinPalette() {
   return p;
 }
 
-bool HasFamily(const QString& family) {
-  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
+bool HasFamily(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 
 namespace gv::qtk {
 
-
 // The program's one window: frameless, fixed in size, with our own caption
 // bar above the client area and a thin border around both. Controls go in
 // Client() at absolute positions. Outer sizes are those of the window

@@ -9,7 +9,8 @@ namespace gv::qtk {
 template <class THook>
 class TScopedHook final {
  public:
-  TScopedHook(THook& hook, std::type_identity_t<THook> value) : hook_(hook), saved_(std::exchange(hook, std::move(value))) {}
+  TScopedHook(THook& hook, std::type_identity_t<THook> value)
+      : hook_(hook), saved_(std::exchange(hook, std::move(value))) {}
   ~TScopedHook() { hook_ = std::move(saved_); }
   TScopedHook(const TScopedHook&) = delete;
   TScopedHook& operator=(const TScopedHook&) = delete;

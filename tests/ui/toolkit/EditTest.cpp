@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OneLineCase{"CrLf", QStringLiteral("fire\r\nalarm"), u"fire alarm"},
                       OneLineCase{"Cr", QStringLiteral("fire\ralarm"), u"fire alarm"},
                       OneLineCase{"Tab", QStringLiteral("fire\talarm"), u"fire alarm"},
-                      OneLineCase{"Nul", QString(QStringLiteral("fire")) + QChar(0) + QStringLiteral("alarm"), u"fire alarm"},
+                      OneLineCase{"Nul", QString(QStringLiteral("fire")) + QChar(0) + QStringLiteral("alarm"),
+                                  u"fire alarm"},
                       OneLineCase{"LineSeparator", QString::fromUtf16(u"fire\u2028alarm"), u"fire alarm"},
                       OneLineCase{"NextLine", QString::fromUtf16(u"fire\u0085alarm"), u"fire alarm"},
                       OneLineCase{"NoBreakSpaceStays", QString::fromUtf16(u"fire\u00A0alarm"), u"fire\u00A0alarm"}),
@@ -224,14 +225,13 @@ TEST_P(EditDrop, TakesPlainTextAsCopyOrLink) {
   EXPECT_TRUE(changes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditDrop,
-    ::testing::Values(DropCase{"CopyText", true, Qt::CopyAction, true},
-                      DropCase{"LinkText", true, Qt::LinkAction, true},
-                      DropCase{"CopyOrMoveText", true, Qt::CopyAction | Qt::MoveAction, true},
-                      DropCase{"MoveOnlyText", true, Qt::MoveAction, false},
-                      DropCase{"NoText", false, Qt::CopyAction | Qt::LinkAction, false}),
-    [](const ::testing::TestParamInfo<DropCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EditDrop,
+                         ::testing::Values(DropCase{"CopyText", true, Qt::CopyAction, true},
+                                           DropCase{"LinkText", true, Qt::LinkAction, true},
+                                           DropCase{"CopyOrMoveText", true, Qt::CopyAction | Qt::MoveAction, true},
+                                           DropCase{"MoveOnlyText", true, Qt::MoveAction, false},
+                                           DropCase{"NoText", false, Qt::CopyAction | Qt::LinkAction, false}),
+                         [](const ::testing::TestParamInfo<DropCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace gv::qtk

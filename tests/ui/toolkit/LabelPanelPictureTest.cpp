@@ -62,8 +62,9 @@ TEST(Label, WordWrappedKeepsItsWidth) {
   TQtLabel desc(&host);
   desc.SetWordWrap(true);
   desc.SetBounds({58, 43, 252, 70});
-  desc.SetCaption(u"A glossary of security-systems terms in English and Dutch, "
-                  u"with search in both languages and first-letter browsing.");
+  desc.SetCaption(
+      u"A glossary of security-systems terms in English and Dutch, "
+      u"with search in both languages and first-letter browsing.");
   EXPECT_EQ(desc.Width(), 252);
   EXPECT_GT(desc.Height(), QFontMetrics(desc.Widget()->font()).height());
 }
@@ -238,8 +239,8 @@ TEST(Skin, BoldInksVisiblyMoreThanRegularInTheWindowFont) {
     if (points > 0) regular.setPointSize(points);
     QFont bold = regular;
     bold.setBold(true);
-    EXPECT_GT(TextInk(bold), 1.25 * TextInk(regular)) << QFontInfo(regular).family().toStdString() << " " << pixels
-                                                      << " px " << points << " pt";
+    EXPECT_GT(TextInk(bold), 1.25 * TextInk(regular))
+        << QFontInfo(regular).family().toStdString() << " " << pixels << " px " << points << " pt";
   }
   QWidget host;
   TQtLabel label(&host);

@@ -17,7 +17,9 @@ namespace {
 
 using Event = std::pair<int, bool>;
 
-std::u16string Term(int i) { return u"term " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) + u" " + std::u16string(i % 7, u'x'); }
+std::u16string Term(int i) {
+  return u"term " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) + u" " + std::u16string(i % 7, u'x');
+}
 
 class ListView : public ::testing::Test {
  protected:

@@ -71,18 +71,17 @@ TEST_P(RichEditFind, Finds) {
   EXPECT_EQ(edit.FindText(c.word, c.start, c.end, c.wholeWord, c.matchCase), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RichEditFind,
-    ::testing::Values(FindCase{"AnyCase", u"fire", 0, 24, false, false, 0},
-                      FindCase{"MatchCase", u"fire", 0, 24, false, true, 5},
-                      FindCase{"WholeWordMatchCase", u"fire", 0, 24, true, true, 19},
-                      FindCase{"WholeWordAnyCaseFromOne", u"fire", 1, 24, true, false, 14},
-                      FindCase{"Capitals", u"FIRE", 1, 24, false, true, 14},
-                      FindCase{"MatchMustEndInsideRange", u"fire", 15, 22, false, false, -1},
-                      FindCase{"MatchEndingAtRangeEnd", u"fire", 15, 23, false, false, 19},
-                      FindCase{"Missing", u"smoke", 0, 24, false, false, -1},
-                      FindCase{"EmptyRange", u"fire", 5, 5, false, false, -1}),
-    [](const ::testing::TestParamInfo<FindCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RichEditFind,
+                         ::testing::Values(FindCase{"AnyCase", u"fire", 0, 24, false, false, 0},
+                                           FindCase{"MatchCase", u"fire", 0, 24, false, true, 5},
+                                           FindCase{"WholeWordMatchCase", u"fire", 0, 24, true, true, 19},
+                                           FindCase{"WholeWordAnyCaseFromOne", u"fire", 1, 24, true, false, 14},
+                                           FindCase{"Capitals", u"FIRE", 1, 24, false, true, 14},
+                                           FindCase{"MatchMustEndInsideRange", u"fire", 15, 22, false, false, -1},
+                                           FindCase{"MatchEndingAtRangeEnd", u"fire", 15, 23, false, false, 19},
+                                           FindCase{"Missing", u"smoke", 0, 24, false, false, -1},
+                                           FindCase{"EmptyRange", u"fire", 5, 5, false, false, -1}),
+                         [](const ::testing::TestParamInfo<FindCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RichEdit, FindsOverlappingOccurrencesFromEachStart) {
   edit.SetText(u"aaaa");
