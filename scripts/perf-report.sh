@@ -101,16 +101,7 @@ measure_rss() {
     sleep 3
   fi
   import -window "$win" "$work/$name/window.png" 2>/dev/null || true
-  xdotool mousemove --window "$win" "${SYSTEM_BUTTON[@]}" click 1
-  sleep 1
-  xdotool mousemove --window "$win" "${CLOSE_ITEM[@]}" click 1
-  t0=$SECONDS
-  while kill -0 "$app_pid" 2>/dev/null; do
-    ((SECONDS - t0 < 30)) || fail "$name: the program did not close"
-    sleep 0.2
-  done
-  wait "$app_pid" || true
-  app_pid=""
+  close_viewer "$name"
   grep -q "Exit status: 0" "$work/$name/time.txt" || fail "$name: the program did not end normally"
   grep "Maximum resident set size" "$work/$name/time.txt" | awk '{print $NF}' >"$work/$name/rss"
   say "$name: peak RSS $(cat "$work/$name/rss") KiB"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowHarness.h"
+#include "tests/HostileTexts.h"
 
 namespace gv::test {
 namespace {
@@ -98,16 +99,7 @@ TEST(Browsing, TickDuringAListingsPauseLeavesTheListConsistent) {
 
 TEST(Browsing, HostileTextsNeverBreakTheList) {
   TWindowHarness h(TestEditionPlain());
-  const std::u16string texts[] = {std::u16string(u"\x01\x02\x1F", 3),
-                                  u"\xD800",
-                                  u"a\xDC00",
-                                  u"\u200F\u202Ealarm",
-                                  std::u16string(40, u'\u0301'),
-                                  u"a\u0301\u0301\u0301",
-                                  std::u16string(1, u'\0') + u"x",
-                                  u"\uFEFF",
-                                  u"\uFFFF\uFFFE"};
-  for (const std::u16string& text : texts) {
+  for (const std::u16string& text : HostileTexts()) {
     h.Type(text);
     h.W().timerListViewSearch->Tick();
     h.W().timerFirstLetterSearch->Tick();
