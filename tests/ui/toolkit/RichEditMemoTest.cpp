@@ -26,8 +26,20 @@ QTextCharFormat FormatAt(TQtRichEdit& edit, int position) {
 class RichEdit : public ::testing::Test {
  protected:
   void SetUp() override { edit.SetBounds({3, 2, 281, 365}); }
+
+  // Shows the host, active, with a second control below the edit that can
+  // take the focus away from it.
+  void ShowWithAnotherControl() {
+    other.setGeometry(0, 370, 100, 10);
+    host.resize(300, 380);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  }
+
   QWidget host;
   TQtRichEdit edit{&host};
+  QLineEdit other{&host};
 };
 
 TEST_F(RichEdit, LineBreaksAreOnePositionAndComeBackAsCrLf) {
@@ -177,12 +189,7 @@ TEST(RichEditScratch, WorksHiddenWithoutParent) {
 }
 
 TEST_F(RichEdit, MouseAndFocusEvents) {
-  QLineEdit other(&host);
-  other.setGeometry(0, 370, 100, 10);
-  host.resize(300, 380);
-  host.show();
-  host.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  ASSERT_NO_FATAL_FAILURE(ShowWithAnotherControl());
   edit.SetText(u"some note text");
   int enters = 0;
   std::vector<tk::TMouseButton> presses;
@@ -204,12 +211,7 @@ TEST_F(RichEdit, MouseAndFocusEvents) {
 // selected after marking, and must look like every other mark. With the
 // focus it shows.
 TEST_F(RichEdit, SelectionShowsOnlyWithTheFocus) {
-  QLineEdit other(&host);
-  other.setGeometry(0, 370, 100, 10);
-  host.resize(300, 380);
-  host.show();
-  host.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  ASSERT_NO_FATAL_FAILURE(ShowWithAnotherControl());
   edit.SetText(u"fire alarm\r\n\r\nA signal that warns of a fire.");
   edit.SetSelStart(0);
   edit.SetSelLength(10);
