@@ -38,7 +38,7 @@ void BM_FullSearchNoOptions(benchmark::State& state) {
   gv::TfMain& w = Window();
   SetOptions(w, false);
   w.EditSearch->SetText(u"alarm");
-  for (auto _ : state) w.Search->FullSearch();
+  for (auto _ : state) w.Listing->FullSearch();
   state.counters["rows"] = w.lvResults->RowCount();
 }
 
@@ -46,7 +46,7 @@ void BM_FullSearchAllOptions(benchmark::State& state) {
   gv::TfMain& w = Window();
   SetOptions(w, true);
   w.EditSearch->SetText(u"alarm");  // as written in the glossary, so rows are listed
-  for (auto _ : state) w.Search->FullSearch();
+  for (auto _ : state) w.Listing->FullSearch();
   state.counters["rows"] = w.lvResults->RowCount();
 }
 
@@ -57,10 +57,7 @@ void BM_BareDecipherAllEntries(benchmark::State& state) {
 
 void BM_ListAllEntries(benchmark::State& state) {
   gv::TfMain& w = Window();
-  for (auto _ : state) {
-    w.Search->AllDataListed = false;
-    w.Search->ShowAllData();
-  }
+  for (auto _ : state) w.Listing->ShowAllData();  // lists even when all are listed already
   state.counters["rows"] = w.lvResults->RowCount();
 }
 
@@ -69,7 +66,7 @@ void BM_ListLargestGroup(benchmark::State& state) {
   gv::TfMain& w = Window();
   w.rbDisplayOrder1->SetChecked(true);
   w.EditSearch->SetText(u"s");
-  for (auto _ : state) w.Search->FirstLetterSearch(false);
+  for (auto _ : state) w.Listing->FirstLetterSearch(false);
   state.counters["rows"] = w.lvResults->RowCount();
 }
 

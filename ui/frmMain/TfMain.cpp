@@ -36,12 +36,11 @@ TfMain::TfMain(const TEdition& edition, qtk::TQtApplication& application)
 
 TfMain::~TfMain() {
   FormDestroy();
-  // Handlers may reach other controls: stop every event before the controls go.
-  for (qtk::TQtTimer* t : {timerAbout.get(), timerFirstLetterSearch.get(), timerListViewSearch.get()}) {
-    t->SetEnabled(false);
-    t->OnTimer = nullptr;
-  }
-  EditSearch->OnChange = nullptr;
+  // Handlers may reach other controls: stop every event before the controls
+  // go. The listing takes its own off.
+  Listing.reset();
+  timerAbout->SetEnabled(false);
+  timerAbout->OnTimer = nullptr;
   lvResults->OnSelectItem = nullptr;
 }
 
@@ -167,18 +166,11 @@ void TfMain::SetAccessibility() {
 }
 
 void TfMain::ConnectEvents() {
-  TResultsListing& s = *Search;
-  EditSearch->OnChange = [&s] { s.EditSearchxChange(); };
-  EditSearch->OnDropText = [&s](const std::u16string& text) { s.DropTextTarget1Drop(text); };
-  btnSearch1->OnClick = [&s] { s.btnSearch1Click(); };
-  chkWholeWordsOnly->OnClick = [&s] { s.chkWholeWordsOnlyClick(); };
-  chkCaseSensitive->OnClick = [&s] { s.chkCaseSensitiveClick(); };
-  chkIgnoreAccents->OnClick = [&s] { s.chkIgnoreAccentsClick(); };
-  chkSearchInLang1->OnClick = [&s] { s.chkSearchInLang1Click(); };
-  chkSearchInLang2->OnClick = [&s] { s.chkSearchInLang2Click(); };
-  timerFirstLetterSearch->OnTimer = [&s] { s.timerFirstLetterSearchTimer(); };
-  timerListViewSearch->OnTimer = [&s] { s.timerListViewSearchTimer(); };
-
+  // The listing handles the search box's changes, the option boxes and the
+  // browsing timers itself.
+  TResultsListing& listing = *Listing;
+  EditSearch->OnDropText = [&listing](const std::u16string& text) { listing.DropTextTarget1Drop(text); };
+  btnSearch1->OnClick = [&listing] { listing.btnSearch1Click(); };
   rbDisplayOrder1->OnClick = [this] { rbDisplayOrder1Click(); };
   rbDisplayOrder2->OnClick = [this] { rbDisplayOrder2Click(); };
   rbIntLang1->OnClick = [this] { rbIntLang1Click(); };
@@ -225,14 +217,14 @@ void TfMain::FormCreate() {
   ShowEditionControls();
   PlaceStartupAboutPanel();
   EditSearch->SetMaxLength(Settings.MaxSearchLength);
-  Search->FirstLetterSearch(true);
+  Listing->FirstLetterSearch(true);
   progressSearch->SetLeft(pSearch->Left());
   progressSearch->SetWidth(pSearch->Width());
   if (Settings.SearchInNotesAvailable != Settings.SearchInNotesOptional) chkSearchInNotes->SetChecked(true);
 }
 
 void TfMain::CreateListing() {
-  Search = std::make_unique<TResultsListing>(
+  Listing = std::make_unique<TResultsListing>(
       Settings, Store, Messages,
       TSearchControls{&Application, EditSearch.get(), lvResults.get(), lblResultsCount.get(), chkSearchInLang1.get(),
                       chkSearchInLang2.get(), chkSearchInNotes.get(), chkWholeWordsOnly.get(), chkCaseSensitive.get(),
@@ -241,8 +233,7 @@ void TfMain::CreateListing() {
       static_cast<ISearchHost&>(*this));
 }
 
-// The results list and the notes panel at their designed places, and the
-// column widths of the edition's languages.
+// The results list and the notes panel at their designed places.
 void TfMain::PlaceResultsAndNotes() {
   pResults->SetLeft(8);
   pResults->SetWidth(500);
@@ -253,14 +244,6 @@ void TfMain::PlaceResultsAndNotes() {
   pNotes->SetWidth(303);
   reNotes->SetWidth(Settings.NotesEditWidth);
   scrNotes->setGeometry(reNotes->Width() + 5, scrNotes->y(), 19, scrNotes->height());
-
-  if (Settings.NumbOfLanguages == 1) {
-    Search->ColumnWidth1 = 490;
-    Search->ColumnWidth2 = 0;
-  } else {
-    Search->ColumnWidth1 = 245;
-    Search->ColumnWidth2 = 255;
-  }
 }
 
 // The option groups side by side: the window narrows by the search options'
@@ -291,10 +274,6 @@ void TfMain::ApplyCompactOptions() {
     c->SetWidth(c->Width() - d);
   if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
   ShrinkWindow(d, 0);
-  if (Settings.NumbOfLanguages == 1) {
-    Search->ColumnWidth1 = 340;
-    Search->ColumnWidth2 = 0;
-  }
 }
 
 // What the edition shows: accent option, notes panel, language controls.

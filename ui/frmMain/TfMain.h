@@ -159,7 +159,7 @@ class TfMain final : private ISearchHost {
   std::unique_ptr<qtk::TQtTimer> timerAbout;
   std::unique_ptr<qtk::TQtTimer> timerFirstLetterSearch;
   std::unique_ptr<qtk::TQtTimer> timerListViewSearch;
-  std::unique_ptr<TResultsListing> Search;
+  std::unique_ptr<TResultsListing> Listing;
 
  private:
   void CreateControls();

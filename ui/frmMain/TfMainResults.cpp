@@ -1,8 +1,8 @@
 // The results list's own behaviour: no horizontal bar, the cell under the
-// pointer, copying and dragging a cell, and the display-order switch.
+// pointer, copying and dragging a cell; the display-order switch goes to the
+// listing.
 #include <QCursor>
 
-#include "edition/TextHelpers.h"
 #include "search/CellText.h"
 #include "ui/frmMain/TfMain.h"
 #include "ui/toolkit/QtClipboard.h"
@@ -22,7 +22,7 @@ int TfMain::SelectedRow() const {
 }
 
 std::u16string TfMain::CellUnderPointer(int row) const {
-  if (LastListMouseX > Search->ColumnWidth1 && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
+  if (LastListMouseX > Listing->ColumnWidth1() && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
   return lvResults->RowCaption(row);
 }
 
@@ -63,22 +63,8 @@ void TfMain::miResultsCopyClick() {
   qtk::TQtClipboard::SetText(RemoveBracketed(cell));
 }
 
-void TfMain::rbDisplayOrder1Click() {
-  Search->AllDataListed = false;
-  if (!lblResultsCount->Caption().empty()) {
-    Search->FullSearch();
-    return;
-  }
-  const std::u16string text = Trim(EditSearch->Text());
-  if (text.empty()) {
-    Search->FirstLetterSearch(true);
-    return;
-  }
-  if (lvResults->RowCount() == 0) return;
-  Search->FirstLetterSearch(false);
-  if (text.size() >= 2) Search->SearchListView(Trim(LowerCaseAscii(EditSearch->Text())));
-}
+void TfMain::rbDisplayOrder1Click() { Listing->DisplayOrderChanged(); }
 
-void TfMain::rbDisplayOrder2Click() { rbDisplayOrder1Click(); }
+void TfMain::rbDisplayOrder2Click() { Listing->DisplayOrderChanged(); }
 
 }  // namespace gv
