@@ -10,8 +10,10 @@ start_xvfb() {
   # -displayfd: Xvfb writes the display number it took once it is ready.
   Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$number" >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for ((t = 0; t < 100; t++)); do
+  # Ready, ended, or still silent after a minute on a busy machine.
+  for ((t = 0; t < 600; t++)); do
     [ -s "$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
   if ! [ -s "$number" ]; then
