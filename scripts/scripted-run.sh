@@ -563,6 +563,13 @@ run_strace() {
   say "strace: nothing written, no server, no network, only the X server and the session bus reached"
 }
 
+# Whether the X server still answers, and how many connections it holds.
+x_server_state() {
+  local answers=no
+  xdotool getdisplaygeometry >/dev/null 2>&1 && answers=yes
+  echo "X server $DISPLAY answers: $answers, its open files: $(ls "/proc/$xvfb_pid/fd" 2>/dev/null | wc -l)"
+}
+
 # Weston as a window of the Xvfb, its desktop shell on a plain background, no
 # virtual keyboard, no screen lock.
 start_weston() {
@@ -585,13 +592,13 @@ path=/bin/true
 INI
   XDG_RUNTIME_DIR="$dir/weston-runtime" weston --backend=x11-backend.so --use-pixman \
     --width=$WESTON_W --height=$WESTON_H --socket=wayland-gv --config="$dir/weston.ini" \
-    --log="$dir/weston.log" >/dev/null 2>&1 &
+    --log="$dir/weston.log" >"$dir/weston.out" 2>&1 &
   weston_pid=$!
   export WAYLAND_DISPLAY="$dir/weston-runtime/wayland-gv"
   t=$SECONDS
   for ((;;)); do
     kill -0 "$weston_pid" 2>/dev/null ||
-      setup_fail "Weston ended at start-up; $dir/weston.log ends: $(tail -3 "$dir/weston.log" 2>/dev/null | tr '\n' ' ')"
+      setup_fail "Weston ended at start-up ($(x_server_state)); $dir/weston.log ends: $(tail -1 "$dir/weston.log" 2>/dev/null); its output: $(head -3 "$dir/weston.out" 2>/dev/null)"
     win=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -1 || true)
     [ -S "$WAYLAND_DISPLAY" ] && [ -n "$win" ] && break
     ((SECONDS - t < wait_limit)) || setup_fail "Weston showed no window and socket within ${wait_limit}s (see $dir/weston.log)"
