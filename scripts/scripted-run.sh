@@ -649,4 +649,4 @@ main() {
   return "$status"
 }
 
-main
+main; exit
