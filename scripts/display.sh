@@ -8,10 +8,14 @@ start_xvfb() {
   local dir=$1 number="$1/display" t
   rm -f "$number"
   # -displayfd: Xvfb writes the display number it took once it is ready.
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$number" >"$dir/xvfb.log" 2>&1 &
+  # -noreset: the server stays as it is when its last client leaves, rather
+  # than starting over while the next one (a program, a compositor) connects.
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset 9>"$number" >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for ((t = 0; t < 100; t++)); do
+  # Ready, ended, or still silent after a minute on a busy machine.
+  for ((t = 0; t < 600; t++)); do
     [ -s "$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
   if ! [ -s "$number" ]; then

@@ -12,16 +12,20 @@
 #      keys reach the program through Weston's own input.
 # Each run also moves the window by its caption bar, rolls it up and down
 # and switches stay-on-top; the Wayland run minimises and restores it too.
-# Screenshots of every run go to $GV_RUN_OUT (default /tmp/scripted-run).
+# Every wait is for a state of the window (shown, moved, settled, ...), each
+# with a limit. Screenshots and logs of every run go to $GV_RUN_OUT.
 #
 # Usage: scripts/scripted-run.sh [valgrind|strace|wayland]...   (default: all)
-# Environment: GV_RUN_BUILD (build dir, default /tmp/build-run),
-#              GV_RUN_OUT (output dir), GV_RUN_TIMEOUT (per wait, seconds).
+# Environment: GV_RUN_BUILD (build dir, default build, as the test command's),
+#              GV_RUN_OUT (output dir, default BUILD/scripted-run),
+#              GV_RUN_TIMEOUT (limit of each wait, seconds).
+# Exit status: 0 passed, 1 a check failed, 2 the X server or the compositor
+# did not start (a fault of the machine, not of the program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-build=${GV_RUN_BUILD:-/tmp/build-run}
-out=${GV_RUN_OUT:-/tmp/scripted-run}
+build=$(realpath -m "${GV_RUN_BUILD:-build}")
+out=$(realpath -m "${GV_RUN_OUT:-$build/scripted-run}")
 wait_limit=${GV_RUN_TIMEOUT:-60}
 title="Security Systems Glossary English-Dutch"
 runs=("$@")
@@ -33,15 +37,18 @@ fail() {
   [ -z "${win:-}" ] || shot failure 2>/dev/null || true
   exit 1
 }
+# The machine, not the program: the display server or compositor is missing.
+setup_fail() {
+  say "SETUP FAILED (not a fault of the program): $*"
+  exit 2
+}
 
-# --- tools and build --------------------------------------------------------
-
-source "$root/scripts/install-missing.sh"  # defines install_missing
+# --- build --------------------------------------------------------------------
 
 build_app() {
   scripts/setup.sh
   [ -f "$build/CMakeCache.txt" ] ||
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGV_WERROR=ON >/dev/null
   cmake --build "$build" -j2 --target glossary-viewer >/dev/null
   app="$build/app/glossary-viewer"
   [ -x "$app" ] || fail "no program at $app"
@@ -147,17 +154,35 @@ enabled() {
   [ "$(import -window root -crop "1x1+$((WX + 248))+$((WY + 244))" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "255,255,255" ]
 }
 
+# Waits until "${@:2}" holds, looking every 0.2 s; fails with $1 after the
+# wait limit.
+wait_until() {
+  local what=$1 t0=$SECONDS
+  shift
+  until "$@"; do
+    ((SECONDS - t0 < wait_limit)) || fail "$what within ${wait_limit}s (window: $(geometry))"
+    sleep 0.2
+  done
+}
+
+# The window's place and picture, found anew each time (where the window
+# system may place the window anew); nothing while it is not found.
+placed_picture() { locate && echo "$(geometry) $(picture)"; }
+
 # Waits until the picture has stayed the same for $quiet seconds and, unless
 # the about panel is expected to be open ($about_shown), the controls are
 # enabled again (a slow listing under valgrind can hold still for seconds).
+# With $2 = placed, the window is found anew at each look.
 about_shown=0
 settle() {
-  local what=$1 t0=$SECONDS last now since=$SECONDS
-  last=$(picture)
+  local what=$1 look=picture t0=$SECONDS last now since=$SECONDS
+  [ "${2:-}" != placed ] || look=placed_picture
+  last=$($look || true)
   for ((;;)); do
     ((SECONDS - t0 < wait_limit)) || fail "$what: the window did not settle within ${wait_limit}s"
     sleep 0.3
-    now=$(picture)
+    now=$($look || true)
+    [ -n "$now" ] || { last=""; since=$SECONDS; continue; }
     [ "$now" = "$last" ] || { last=$now; since=$SECONDS; continue; }
     ((SECONDS - since >= quiet)) || continue
     ((about_shown)) || enabled || continue
@@ -262,63 +287,73 @@ wait_window() {
   done
 }
 
+# States of the window as a whole, each looked at anew.
+at_place() { locate && ((WX == $1 && WY == $2)); }
+rolled_up() { locate && ((WH < 40)); }
+of_height() { locate && ((WH == $1)); }
+hidden() { ! locate; }
+# The picture differs from $1, wherever the window now is.
+changed_from() {
+  local now
+  now=$(placed_picture) && [ "${now#* }" != "$1" ]
+}
+
+# Switches stay-on-top ($1: on or off): the check box follows; where the
+# window system places a window anew when its flags change, it is found again.
+switch_on_top() {
+  local before
+  say "Always on top: $1"
+  before=$(picture)
+  click "${ON_TOP[@]}"
+  wait_until "stay-on-top $1: no change seen" changed_from "$before"
+  settle "stay-on-top $1" placed
+}
+
 # The window as a whole: moved by its caption bar, rolled up and down,
 # stay-on-top on and off; on Wayland minimised and restored.
 drive_window() {
-  local x0=$WX y0=$WY h0=$WH before
+  local x0=$WX y0=$WY h0=$WH
   say "drag the caption bar by ${MOVE_BY[*]}"
   drag "${CAPTION[@]}" $((CAPTION[0] + MOVE_BY[0])) $((CAPTION[1] + MOVE_BY[1]))
-  sleep 1
-  locate || fail "the window is gone after the move"
-  ((WX == x0 + MOVE_BY[0] && WY == y0 + MOVE_BY[1])) ||
-    fail "the window moved from $x0,$y0 to $WX,$WY, not by ${MOVE_BY[*]}"
+  wait_until "the window did not move from $x0,$y0 by ${MOVE_BY[*]}" \
+    at_place $((x0 + MOVE_BY[0])) $((y0 + MOVE_BY[1]))
   say "  moved to $WX,$WY"
   settle "moved"
   shot moved
 
   say "roll up"
   click "${ROLL_UP[@]}"
-  sleep 1
-  locate || fail "the window is gone after rolling up"
-  ((WH < 40)) || fail "rolled up, the window is still ${WH} high"
+  wait_until "rolled up, the window is not below 40 pixels high" rolled_up
   say "  rolled up: ${WW}x${WH}"
   shot rolled-up
   say "roll down"
   click "${ROLL_UP[@]}"
-  sleep 1
-  locate || fail "the window is gone after rolling down"
-  ((WH == h0)) || fail "rolled down, the window is ${WH} high, not $h0"
+  wait_until "rolled down, the window is not $h0 high again" of_height "$h0"
   settle "rolled down"
 
-  # Stay-on-top: the check box follows; where the window system places a
-  # window anew when its flags change, it is found again.
-  say "Always on top: on"
-  click "${ON_TOP[@]}"
-  sleep 1
-  locate || fail "the window is gone after switching stay-on-top on"
-  settle "stay-on-top on"
+  switch_on_top on
   shot on-top
-  say "Always on top: off"
-  click "${ON_TOP[@]}"
-  sleep 1
-  locate || fail "the window is gone after switching stay-on-top off"
-  settle "stay-on-top off"
+  switch_on_top off
 
   # Minimising needs a window manager: the bare Xvfb has none, so only the
   # Wayland run minimises, and restores with Weston's window switcher.
   if [ "$platform" = wayland ]; then
     say "minimise"
     click "${MINIMIZE[@]}"
-    sleep 1
-    ! locate || fail "the window still shows after minimising (${WW}x${WH}+${WX}+${WY})"
+    wait_until "the window still shows after minimising" hidden
     say "  minimised: the output shows no window"
     say "restore with Weston's switcher (Super+Tab)"
     xdotool keydown super key Tab keyup super
-    sleep 1
-    locate || fail "the window did not come back from the switcher"
-    settle "restored"
+    wait_until "the window did not come back from the switcher" locate
+    settle "restored" placed
     shot restored
   fi
+}
+
+# Milliseconds since $1 (an $EPOCHREALTIME).
+ms_since() {
+  local now=${EPOCHREALTIME/./} then=${1/./}
+  echo $(((10#$now - 10#$then) / 1000))
 }
 
 drive() {
@@ -327,21 +362,17 @@ drive() {
   local shown=$SECONDS
   say "window ${WW}x${WH}+${WX}+${WY} after $((shown - t0))s"
 
-  # The about panel shows at start-up and closes by itself after 10 s: open
-  # at 2 s (or as soon as it is painted) and still at 7 s (at 4 s under
-  # valgrind, whose start can hold the first paint back for seconds), closed
-  # at 12 s.
-  sleep 2
+  # The about panel opens at the window's first activation and its 10-second
+  # timer closes it: open once painted, then closed with no input, and not
+  # before 9.5 s (10 s less the 5% a coarse Qt timer may fire early) after
+  # the program started, which is before the timer can have started.
   wait_about open
-  shot about-2s
-  t=$((shown + about_open_until - SECONDS))
-  ((t <= 0)) || sleep "$t"
-  about_open || fail "the start-up about panel closed before $about_open_until s"
-  t=$((shown + 12 - SECONDS))
-  ((t <= 0)) || sleep "$t"
-  shot about-12s
+  shot about-start
   wait_about closed
-  say "start-up about panel closed by itself (seen closed $((SECONDS - shown))s after the window showed)"
+  t=$(ms_since "$launched")
+  say "start-up about panel closed by itself (seen closed $((t / 1000)).$((t % 1000 / 100))s after the program started)"
+  ((t >= 9500)) || fail "the start-up about panel closed after $t ms, before its 10 s"
+  shot about-closed
   settle "start-up"
 
   step "click into the search box, type f" eval 'click "${SEARCH_BOX[@]}"; sleep 0.3; type_text f'
@@ -419,6 +450,7 @@ run_app() {
     display=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
   fi
   # A session of its own, so that the program and its tools end together.
+  launched=$EPOCHREALTIME
   setsid env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" USER="$(id -un)" LANG=C.UTF-8 \
     "${display[@]}" XDG_RUNTIME_DIR="$shot_dir/runtime" \
     dbus-run-session -- "$@" >"$shot_dir/program.log" 2>&1 &
@@ -433,7 +465,6 @@ run_app() {
 run_valgrind() {
   shot_dir="$out/valgrind"
   quiet=3
-  about_open_until=4
   mkdir -p "$shot_dir"
   say "=== run under valgrind"
   local rc=0
@@ -518,7 +549,6 @@ check_trace() {
 run_strace() {
   shot_dir="$out/strace"
   quiet=2
-  about_open_until=7
   mkdir -p "$shot_dir"
   say "=== run under strace"
   local log="$shot_dir/strace.log" rc=0
@@ -531,6 +561,13 @@ run_strace() {
     return 1
   fi
   say "strace: nothing written, no server, no network, only the X server and the session bus reached"
+}
+
+# Whether the X server still answers, and how many connections it holds.
+x_server_state() {
+  local answers=no
+  xdotool getdisplaygeometry >/dev/null 2>&1 && answers=yes
+  echo "X server $DISPLAY answers: $answers, its open files: $(ls "/proc/$xvfb_pid/fd" 2>/dev/null | wc -l)"
 }
 
 # Weston as a window of the Xvfb, its desktop shell on a plain background, no
@@ -555,28 +592,28 @@ path=/bin/true
 INI
   XDG_RUNTIME_DIR="$dir/weston-runtime" weston --backend=x11-backend.so --use-pixman \
     --width=$WESTON_W --height=$WESTON_H --socket=wayland-gv --config="$dir/weston.ini" \
-    --log="$dir/weston.log" >/dev/null 2>&1 &
+    --log="$dir/weston.log" >"$dir/weston.out" 2>&1 &
   weston_pid=$!
   export WAYLAND_DISPLAY="$dir/weston-runtime/wayland-gv"
-  for ((t = 0; t < 100; t++)); do
+  t=$SECONDS
+  for ((;;)); do
+    kill -0 "$weston_pid" 2>/dev/null ||
+      setup_fail "Weston ended at start-up ($(x_server_state)); $dir/weston.log ends: $(tail -1 "$dir/weston.log" 2>/dev/null); its output: $(head -3 "$dir/weston.out" 2>/dev/null)"
     win=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -1 || true)
-    if [ -S "$WAYLAND_DISPLAY" ] && [ -n "$win" ]; then
-      # Its X11 back-end follows the pointer only from the pointer's first
-      # entry into its window, which opened under the pointer: leave, enter.
-      xdotool mousemove $((WESTON_W + 10)) $((WESTON_H + 10))
-      sleep 0.2
-      xdotool mousemove $((WESTON_W / 2)) $((WESTON_H / 2))
-      return 0
-    fi
+    [ -S "$WAYLAND_DISPLAY" ] && [ -n "$win" ] && break
+    ((SECONDS - t < wait_limit)) || setup_fail "Weston showed no window and socket within ${wait_limit}s (see $dir/weston.log)"
     sleep 0.1
   done
-  fail "weston did not start (see $dir/weston.log)"
+  # Its X11 back-end follows the pointer only from the pointer's first entry
+  # into its window, which opened under the pointer: leave, enter.
+  xdotool mousemove $((WESTON_W + 10)) $((WESTON_H + 10))
+  sleep 0.2
+  xdotool mousemove $((WESTON_W / 2)) $((WESTON_H / 2))
 }
 
 run_wayland() {
   shot_dir="$out/wayland"
   quiet=2
-  about_open_until=7
   mkdir -p "$shot_dir"
   say "=== run on Wayland (Weston)"
   platform=wayland
@@ -596,9 +633,8 @@ run_wayland() {
 main() {
   local started=$SECONDS
   mkdir -p "$out"
-  install_missing xvfb xauth xdotool xclip valgrind strace imagemagick dbus-daemon weston qt6-wayland wl-clipboard
   build_app
-  start_xvfb "$out" || fail "no X server"
+  start_xvfb "$out" || setup_fail "Xvfb did not start (see $out/xvfb.log)"
   say "Xvfb on $DISPLAY"
   local status=0 r
   for r in "${runs[@]}"; do
@@ -613,4 +649,4 @@ main() {
   return "$status"
 }
 
-main
+main; exit

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12, if missing.
+# Installs what building, running and testing need on Debian 12, if missing
+# (the last line: what the scripted run of the real program uses).
 set -euo pipefail
 source "$(dirname "$0")/install-missing.sh"
 install_missing \
@@ -10,4 +11,5 @@ install_missing \
   hunspell-nl hunspell-en-gb libhunspell-dev \
   qt6-wayland libxcursor1 \
   libxdamage-dev libxtst-dev \
-  fonts-wine
+  fonts-wine \
+  xvfb xauth xdotool xclip imagemagick dbus-daemon valgrind strace weston wl-clipboard

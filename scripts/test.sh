@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds and runs the tests twice: a normal build and
 # one under AddressSanitizer and UndefinedBehaviorSanitizer; a compiler
-# warning fails the build.
+# warning fails the build. Then drives the real program (scripted-run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,6 +16,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGV_SANITIZE=ON -DGV_WERROR=O
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The real program driven like a user, from the first build: under valgrind
+# (memory errors, definite leaks), under strace (no file written, no socket
+# served or opened to the network) and on Wayland; logs and screenshots in
+# build/scripted-run.
+GV_RUN_BUILD=build GV_RUN_OUT=build/scripted-run scripts/scripted-run.sh
 
 # Your own edition: a second program built from a small test edition, named
 # by that edition's settings.
