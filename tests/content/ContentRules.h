@@ -99,4 +99,28 @@ std::string VariantKey(const std::string& english);
 // else what is wrong ("LED: the word list writes led").
 std::string InitialismFault(const std::string& dutchWord);
 
+// Empty when a lower-case initialism read as a word (led, pin, sim, wifi) is
+// joined as the Woordenlijst joins it: closed, as in ledverlichting and
+// statusled; else what is wrong ("status-led: led joins closed").
+std::string JoinFault(const std::string& dutchWord);
+
+// Empty when a slash in a Dutch term stands between codes or initialisms
+// (TCP/IP); a slash between words (dag/nachtcamera) is not Dutch spelling.
+std::string SlashFault(const std::string& dutchTerm);
+
+// One key for the spellings of one word: lower case, hyphens dropped.
+// status-led and statusled, BHV and bhv share a key.
+std::string SpellingKey(const std::string& word);
+// The word with its first letter in lower case: a name (Power over Ethernet,
+// Autoriteit Persoonsgegevens) is the same spelling as the word.
+std::string CapitalFolded(const std::string& word);
+
+// The recorded trade synonyms: "English<TAB>Dutch / Dutch<TAB>source" a line.
+struct TSynonyms {
+  std::set<std::string> Dutch;
+  std::string Source;
+};
+using TSynonymList = std::map<std::string, TSynonyms>;
+TSynonymList ReadSynonyms(const std::string& path);
+
 }  // namespace gv::content

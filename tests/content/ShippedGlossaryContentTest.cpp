@@ -17,6 +17,8 @@ class ShippedGlossaryContent : public ::testing::Test {
     sPairs = ReadPairs(GV_EDITION_DIR "/glossary.tsv");
     sDutchList = ReadWordList(GV_EDITION_DIR "/words-nl.txt");
     sEnglishList = ReadWordList(GV_EDITION_DIR "/words-en.txt");
+    sGeneralList = ReadWordList(GV_EDITION_DIR "/words-general.txt");
+    sSynonyms = ReadSynonyms(GV_EDITION_DIR "/words-synonyms.txt");
     sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
     sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
@@ -40,6 +42,8 @@ class ShippedGlossaryContent : public ::testing::Test {
   static inline std::vector<TPair> sPairs;
   static inline TWordList sDutchList;
   static inline TWordList sEnglishList;
+  static inline TWordList sGeneralList;
+  static inline TSynonymList sSynonyms;
   static inline std::unique_ptr<TSpeller> sDutch;
   static inline std::unique_ptr<TSpeller> sEnglish;
 };
@@ -124,6 +128,61 @@ TEST_F(ShippedGlossaryContent, ProjectWordListsStayShortAndSourced) {
       if (l.Speller.Good(word)) faults.push_back(std::string(l.Name) + ": " + word + " is in the dictionary");
       if (!l.Used.count(word)) faults.push_back(std::string(l.Name) + ": " + word + " is used by no term");
     }
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// General vocabulary is no headword: a qualifier that names the trade sense
+// makes another term ("occupant (building regulations)").
+TEST_F(ShippedGlossaryContent, NoEnglishTermIsAListedGeneralWord) {
+  std::vector<std::string> faults;
+  for (const auto& [word, why] : sGeneralList)
+    if (why.empty()) faults.push_back("words-general.txt: " + word + " has no reason");
+  for (const TPair& p : sPairs)
+    if (sGeneralList.count(p.English)) faults.push_back(Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// An English term with two Dutch lines either carries a qualifier on each, or
+// its Dutch lines are recorded, with a source, as synonyms the trade uses.
+TEST_F(ShippedGlossaryContent, SeveralDutchLinesOnlyForRecordedTradeSynonyms) {
+  std::map<std::string, std::set<std::string>> dutchOf;
+  for (const TPair& p : sPairs) dutchOf[p.English].insert(p.Dutch);
+  std::vector<std::string> faults;
+  for (const auto& [english, dutch] : dutchOf) {
+    if (dutch.size() < 2) continue;
+    const auto it = sSynonyms.find(english);
+    if (it == sSynonyms.end())
+      faults.push_back(english + ": several Dutch lines, not recorded as synonyms");
+    else if (it->second.Dutch != dutch)
+      faults.push_back(english + ": the Dutch lines differ from the recorded synonyms");
+  }
+  for (const auto& [english, synonyms] : sSynonyms) {
+    if (synonyms.Source.empty()) faults.push_back(english + ": recorded synonyms without a source");
+    if (const auto it = dutchOf.find(english); it == dutchOf.end() || it->second.size() < 2)
+      faults.push_back(english + ": recorded synonyms no longer in the glossary");
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// One spelling for each word across the list: statusled beside status-led,
+// or bhv beside BHV, is two spellings of one element. Truncations (inbraak-
+// en overvalalarmsysteem) are parts, not words.
+TEST_F(ShippedGlossaryContent, OneSpellingForEachDutchWord) {
+  std::map<std::string, std::set<std::string>> spellings;
+  std::vector<std::string> faults;
+  for (const TPair& p : sPairs) {
+    if (const std::string f = SlashFault(p.Dutch); !f.empty()) faults.push_back(f + " in " + Where(p));
+    for (const std::string& w : Words(p.Dutch)) {
+      if (w.front() != '-' && w.back() != '-') spellings[SpellingKey(w)].insert(CapitalFolded(w));
+      if (const std::string f = JoinFault(w); !f.empty()) faults.push_back(f + " in " + Where(p));
+    }
+  }
+  for (const auto& [key, forms] : spellings) {
+    if (forms.size() < 2) continue;
+    std::string line;
+    for (const std::string& f : forms) line += (line.empty() ? "" : " / ") + f;
+    faults.push_back(line);
   }
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
