@@ -303,6 +303,28 @@ std::string CapitalFolded(const std::string& word) {
   return w;
 }
 
+std::string GradingWordFault(const std::string& english, const std::string& dutch) {
+  static const struct {
+    const char* English;
+    const char* Plural;
+    const char* Dutch;
+    const char* DutchPlural;
+  } kWords[] = {{"grade", "grades", "graad", "graden"},
+                {"category", "categories", "categorie", "categorie"},
+                {"class", "classes", "klasse", "klasse"}};
+  const std::string lowerDutch = LowerAscii(dutch);
+  for (const std::string& w : Words(english.substr(0, english.find(" (")))) {
+    for (const std::string& part : HyphenParts(LowerAscii(w))) {
+      for (const auto& k : kWords) {
+        if (part != k.English && part != k.Plural) continue;
+        if (lowerDutch.find(k.Dutch) == std::string::npos && lowerDutch.find(k.DutchPlural) == std::string::npos)
+          return part + ": no " + k.Dutch + " in " + dutch;
+      }
+    }
+  }
+  return "";
+}
+
 TSynonymList ReadSynonyms(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read " + path);

@@ -115,6 +115,14 @@ std::string SpellingKey(const std::string& word);
 // Autoriteit Persoonsgegevens) is the same spelling as the word.
 std::string CapitalFolded(const std::string& word);
 
+// Empty when the standards' own word of a grading scheme comes through: an
+// English grade is a graad (EN 50131 security grade, beveiligingsgraad), a
+// category a categorie (EN 50136 transmission categories), a class a klasse
+// (environmental class, milieuklasse); else what is wrong ("grade: no graad
+// in veiligheidsklasse"). Only the head of the English term counts, not its
+// bracketed qualifier.
+std::string GradingWordFault(const std::string& english, const std::string& dutch);
+
 // The recorded trade synonyms: "English<TAB>Dutch / Dutch<TAB>source" a line.
 struct TSynonyms {
   std::set<std::string> Dutch;

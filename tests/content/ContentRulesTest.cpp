@@ -149,6 +149,31 @@ TEST(ContentRulesWithoutDictionary, SynonymListLines) {
   EXPECT_EQ(list.at("master key").Source, "");  // kept, so that a test can name it
 }
 
+TEST(ContentRulesWithoutDictionary, GradesCategoriesAndClassesKeepTheirWord) {
+  const struct {
+    const char* English;
+    const char* Dutch;
+    bool Fault;
+  } cases[] = {
+      {"security grade", "beveiligingsgraad", false},
+      {"security grade", "veiligheidsklasse", true},  // the electrical protection class
+      {"security grades", "beveiligingsgraden", false},
+      {"transmission category", "transmissiecategorie", false},
+      {"transmission category", "transmissieklasse", true},
+      {"ATS category", "ATS-categorie", false},
+      {"environmental class", "milieuklasse", false},
+      {"environmental class", "milieucategorie", true},
+      {"object classification", "objectclassificatie", false},  // whole words only
+      {"battery (grade A)", "accu", false},                     // the qualifier does not count
+      {"grade-2 detector", "detector graad 2", false},          // hyphenated parts count
+      {"grade-2 detector", "detector klasse 2", true},
+      {"Security Grade", "Beveiligingsgraad", false},  // case does not matter
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(!GradingWordFault(c.English, c.Dutch).empty(), c.Fault) << c.English << " | " << c.Dutch;
+  EXPECT_EQ(GradingWordFault("security grade", "veiligheidsklasse"), "grade: no graad in veiligheidsklasse");
+}
+
 TEST(ContentRulesWithoutDictionary, WordsAndBrackets) {
   EXPECT_EQ(Words("open/close reporting (Belgium)"),
             (std::vector<std::string>{"open", "close", "reporting", "Belgium"}));

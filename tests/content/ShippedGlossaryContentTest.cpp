@@ -187,5 +187,28 @@ TEST_F(ShippedGlossaryContent, OneSpellingForEachDutchWord) {
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
+// Grades, categories and classes keep the word their standard gives them;
+// the few pairs where the Dutch trade names a grade otherwise are listed
+// here with the page that shows it.
+TEST_F(ShippedGlossaryContent, GradesCategoriesAndClassesAsTheStandardsNameThem) {
+  const std::map<std::string, std::string> kept = {
+      // EN 1143-1 grades are sold as weerstandsklasse; weerstandsgraad is on no page
+      // (https://www.kluizen.nl/inbraakwering/).
+      {"resistance grade (secure storage unit)", "weerstandsklasse"},
+      // EN 1906 / EN 12209 category of use: gebruiksklasse on Dutch door hardware
+      // data sheets and in the NEN-EN texts.
+      {"category of use (door hardware)", "gebruiksklasse"},
+  };
+  std::vector<std::string> faults;
+  for (const TPair& p : sPairs) {
+    const std::string f = GradingWordFault(p.English, p.Dutch);
+    const auto it = kept.find(p.English);
+    const bool listed = it != kept.end() && it->second == p.Dutch;
+    if (!f.empty() && !listed) faults.push_back(f + " in " + Where(p));
+    if (f.empty() && listed) faults.push_back("listed but not needed: " + Where(p));
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
 }  // namespace
 }  // namespace gv::content
