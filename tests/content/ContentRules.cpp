@@ -325,6 +325,15 @@ std::string GradingWordFault(const std::string& english, const std::string& dutc
   return "";
 }
 
+std::string CalqueFault(const std::string& dutchTerm, const TWordList& calques) {
+  const std::string lower = LowerAscii(dutchTerm);
+  for (const auto& [calque, tradeForm] : calques) {
+    if (lower.find(LowerAscii(calque)) == std::string::npos) continue;
+    return calque + ": a calque; the trade says " + tradeForm.substr(0, tradeForm.find(';'));
+  }
+  return "";
+}
+
 TSynonymList ReadSynonyms(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read " + path);

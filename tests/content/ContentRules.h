@@ -123,6 +123,13 @@ std::string CapitalFolded(const std::string& word);
 // bracketed qualifier.
 std::string GradingWordFault(const std::string& english, const std::string& dutch);
 
+// Empty when no Dutch term contains a listed calque, whole or inside a
+// compound (netwerktoegangscontrolesysteem), in any case; else what is wrong
+// and what the trade says instead ("netwerktoegangscontrole: a calque; the
+// trade says network access control (NAC)"). The list maps a calque to the
+// trade's form and its source: "calque<TAB>trade form; source" a line.
+std::string CalqueFault(const std::string& dutchTerm, const TWordList& calques);
+
 // The recorded trade synonyms: "English<TAB>Dutch / Dutch<TAB>source" a line.
 struct TSynonyms {
   std::set<std::string> Dutch;

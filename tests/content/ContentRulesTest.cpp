@@ -174,6 +174,28 @@ TEST(ContentRulesWithoutDictionary, GradesCategoriesAndClassesKeepTheirWord) {
   EXPECT_EQ(GradingWordFault("security grade", "veiligheidsklasse"), "grade: no graad in veiligheidsklasse");
 }
 
+TEST(ContentRulesWithoutDictionary, CalquesAreFoundWholeInCompoundsAndInAnyCase) {
+  const TWordList calques = {{"netwerktoegangscontrole", "network access control (NAC); source"},
+                             {"vluchtmogelijkheid", "vluchtroute, vluchtweg; Bbl"},
+                             {"verboden gebied", "verboden zone; round 2"}};
+  const struct {
+    const char* Dutch;
+    bool Fault;
+  } cases[] = {
+      {"netwerktoegangscontrole", true},
+      {"netwerktoegangscontrolesysteem", true},  // inside a compound
+      {"Netwerktoegangscontrole", true},         // case does not matter
+      {"verboden gebied", true},                 // a calque of two words
+      {"verboden zone", false},
+      {"network access control", false},  // the trade's own form
+      {"vluchtweg", false},               // shares a stem, is no calque
+      {"netwerktoegang", false},          // part of a calque is no calque
+  };
+  for (const auto& c : cases) EXPECT_EQ(!CalqueFault(c.Dutch, calques).empty(), c.Fault) << c.Dutch;
+  EXPECT_EQ(CalqueFault("netwerktoegangscontrole", calques),
+            "netwerktoegangscontrole: a calque; the trade says network access control (NAC)");
+}
+
 TEST(ContentRulesWithoutDictionary, WordsAndBrackets) {
   EXPECT_EQ(Words("open/close reporting (Belgium)"),
             (std::vector<std::string>{"open", "close", "reporting", "Belgium"}));

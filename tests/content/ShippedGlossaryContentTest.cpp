@@ -19,6 +19,7 @@ class ShippedGlossaryContent : public ::testing::Test {
     sEnglishList = ReadWordList(GV_EDITION_DIR "/words-en.txt");
     sGeneralList = ReadWordList(GV_EDITION_DIR "/words-general.txt");
     sSynonyms = ReadSynonyms(GV_EDITION_DIR "/words-synonyms.txt");
+    sCalques = ReadWordList(GV_EDITION_DIR "/words-calques.txt");
     sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
     sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
@@ -44,6 +45,7 @@ class ShippedGlossaryContent : public ::testing::Test {
   static inline TWordList sEnglishList;
   static inline TWordList sGeneralList;
   static inline TSynonymList sSynonyms;
+  static inline TWordList sCalques;
   static inline std::unique_ptr<TSpeller> sDutch;
   static inline std::unique_ptr<TSpeller> sEnglish;
 };
@@ -207,6 +209,17 @@ TEST_F(ShippedGlossaryContent, GradesCategoriesAndClassesAsTheStandardsNameThem)
     if (!f.empty() && !listed) faults.push_back(f + " in " + Where(p));
     if (f.empty() && listed) faults.push_back("listed but not needed: " + Where(p));
   }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// Calques and unusual forms that reviews found stay out once mended; each
+// entry names the trade's form and where it is used.
+TEST_F(ShippedGlossaryContent, NoListedCalqueComesBack) {
+  std::vector<std::string> faults;
+  for (const auto& [calque, tradeForm] : sCalques)
+    if (tradeForm.find(';') == std::string::npos) faults.push_back("words-calques.txt: " + calque + " has no source");
+  for (const TPair& p : sPairs)
+    if (const std::string f = CalqueFault(p.Dutch, sCalques); !f.empty()) faults.push_back(f + " in " + Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
