@@ -20,6 +20,7 @@ class ShippedGlossaryContent : public ::testing::Test {
     sGeneralList = ReadWordList(GV_EDITION_DIR "/words-general.txt");
     sSynonyms = ReadSynonyms(GV_EDITION_DIR "/words-synonyms.txt");
     sCalques = ReadWordList(GV_EDITION_DIR "/words-calques.txt");
+    sMisleading = ReadWordList(GV_EDITION_DIR "/words-misleading-en.txt");
     sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
     sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
@@ -46,6 +47,7 @@ class ShippedGlossaryContent : public ::testing::Test {
   static inline TWordList sGeneralList;
   static inline TSynonymList sSynonyms;
   static inline TWordList sCalques;
+  static inline TWordList sMisleading;
   static inline std::unique_ptr<TSpeller> sDutch;
   static inline std::unique_ptr<TSpeller> sEnglish;
 };
@@ -220,6 +222,17 @@ TEST_F(ShippedGlossaryContent, NoListedCalqueComesBack) {
     if (tradeForm.find(';') == std::string::npos) faults.push_back("words-calques.txt: " + calque + " has no source");
   for (const TPair& p : sPairs)
     if (const std::string f = CalqueFault(p.Dutch, sCalques); !f.empty()) faults.push_back(f + " in " + Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A headword that reads otherwise in ordinary English keeps the qualifier that
+// names its catalogue sense; a bare one would mislead a translator.
+TEST_F(ShippedGlossaryContent, NoListedMisleadingHeadwordStandsBare) {
+  std::vector<std::string> faults;
+  for (const auto& [word, why] : sMisleading)
+    if (why.find(';') == std::string::npos) faults.push_back("words-misleading-en.txt: " + word + " has no source");
+  for (const TPair& p : sPairs)
+    if (sMisleading.count(p.English)) faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
