@@ -21,6 +21,7 @@ class ShippedGlossaryContent : public ::testing::Test {
     sSynonyms = ReadSynonyms(GV_EDITION_DIR "/words-synonyms.txt");
     sCalques = ReadWordList(GV_EDITION_DIR "/words-calques.txt");
     sMisleading = ReadWordList(GV_EDITION_DIR "/words-misleading-en.txt");
+    sWrongPairs = ReadWordList(GV_EDITION_DIR "/words-wrong-pairs.txt");
     sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
     sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
@@ -48,6 +49,7 @@ class ShippedGlossaryContent : public ::testing::Test {
   static inline TSynonymList sSynonyms;
   static inline TWordList sCalques;
   static inline TWordList sMisleading;
+  static inline TWordList sWrongPairs;  // English -> "Dutch<TAB>why; source"
   static inline std::unique_ptr<TSpeller> sDutch;
   static inline std::unique_ptr<TSpeller> sEnglish;
 };
@@ -233,6 +235,23 @@ TEST_F(ShippedGlossaryContent, NoListedMisleadingHeadwordStandsBare) {
     if (why.find(';') == std::string::npos) faults.push_back("words-misleading-en.txt: " + word + " has no source");
   for (const TPair& p : sPairs)
     if (sMisleading.count(p.English)) faults.push_back(Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A pair a review found wrong stays out, so a later edit cannot bring the
+// old rendering back under the same headword.
+TEST_F(ShippedGlossaryContent, NoPairJudgedWrongComesBack) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::string> wrongDutch;
+  for (const auto& [english, rest] : sWrongPairs) {
+    const auto tab = rest.find('\t');
+    const bool sourced = tab != std::string::npos && rest.find(';', tab) != std::string::npos;
+    if (!sourced || tab == 0) faults.push_back("words-wrong-pairs.txt: " + english + " needs Dutch, why and source");
+    wrongDutch[english] = rest.substr(0, tab);
+  }
+  for (const TPair& p : sPairs)
+    if (const auto it = wrongDutch.find(p.English); it != wrongDutch.end() && it->second == p.Dutch)
+      faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
