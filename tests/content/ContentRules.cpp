@@ -219,9 +219,9 @@ bool TEnglishSpelling::Accepts(const std::string& word) const {
 
 bool IsAmericanSpelling(const std::string& word) {
   static const std::set<std::string> kAmerican = {
-      "aluminum", "analog",  "behavior", "canceled", "catalog",    "center",    "centers",  "color",
-      "colors",   "defense", "dialer",   "dialers",  "enrollment", "fiber",     "fibers",   "labeled",
-      "labor",    "license", "liter",    "modeling", "neighbor",   "signaling", "traveling"};
+      "aluminum", "analog",  "behavior", "canceled", "catalog",    "center",   "centers",   "color",
+      "colors",   "defense", "dialer",   "dialers",  "enrollment", "fiber",    "fibers",    "labeled",
+      "labor",    "license", "liter",    "modeling", "mortise",    "neighbor", "signaling", "traveling"};
   const std::string w = LowerAscii(word);
   if (kAmerican.count(w)) return true;
   for (const char* tail : {"ize", "izes", "ized", "izing", "ization", "izations", "yze", "yzed", "yzes", "yzing"}) {
@@ -257,9 +257,9 @@ std::string VariantKey(const std::string& english) {
 std::string InitialismFault(const std::string& dutchWord) {
   // Lower case in the Woordenlijst, and so in Dutch text.
   static const std::map<std::string, std::string> kLower = {
-      {"DDOS", "ddos"}, {"DDoS", "ddos"}, {"DIP", "dip"},   {"GPS", "gps"},  {"GSM", "gsm"},
-      {"LCD", "lcd"},   {"LED", "led"},   {"PIN", "pin"},   {"SIM", "sim"},  {"SMS", "sms"},
-      {"UV", "uv"},     {"WIFI", "wifi"}, {"WiFi", "wifi"}, {"Wifi", "wifi"}};
+      {"DDOS", "ddos"}, {"DDoS", "ddos"}, {"DIP", "dip"},   {"GPS", "gps"},   {"GSM", "gsm"},
+      {"LCD", "lcd"},   {"LED", "led"},   {"PIN", "pin"},   {"SIM", "sim"},   {"SMS", "sms"},
+      {"UV", "uv"},     {"WIFI", "wifi"}, {"WiFi", "wifi"}, {"Wifi", "wifi"}, {"BHV", "bhv"}};
   // Kept in capitals by the Woordenlijst.
   static const std::map<std::string, std::string> kUpper = {
       {"cctv", "CCTV"}, {"ip", "IP"}, {"pir", "PIR"}, {"usb", "USB"}};
@@ -268,6 +268,94 @@ std::string InitialismFault(const std::string& dutchWord) {
     if (const auto it = kUpper.find(p); it != kUpper.end()) return p + ": the word list writes " + it->second;
   }
   return "";
+}
+
+std::string JoinFault(const std::string& dutchWord) {
+  // Read as words, these join like words; gsm, sms and uv are spelt out and
+  // keep their hyphen (gsm-module).
+  static const std::set<std::string> kClosed = {"led", "pin", "sim", "wifi"};
+  const std::vector<std::string> parts = HyphenParts(dutchWord);
+  if (parts.size() < 2) return "";
+  for (const std::string& p : parts)
+    if (kClosed.count(LowerAscii(p))) return dutchWord + ": " + LowerAscii(p) + " joins closed";
+  return "";
+}
+
+std::string SlashFault(const std::string& dutchTerm) {
+  for (std::size_t i = dutchTerm.find('/'); i != std::string::npos; i = dutchTerm.find('/', i + 1)) {
+    const bool lowerBefore = i > 0 && dutchTerm[i - 1] >= 'a' && dutchTerm[i - 1] <= 'z';
+    const bool lowerAfter = i + 1 < dutchTerm.size() && dutchTerm[i + 1] >= 'a' && dutchTerm[i + 1] <= 'z';
+    if (lowerBefore || lowerAfter) return dutchTerm + ": a slash between words";
+  }
+  return "";
+}
+
+std::string SpellingKey(const std::string& word) {
+  std::string key;
+  for (const char c : LowerAscii(word))
+    if (c != '-') key += c;
+  return key;
+}
+
+std::string CapitalFolded(const std::string& word) {
+  std::string w = word;
+  if (!w.empty() && IsUpper(w[0])) w[0] = static_cast<char>(w[0] - 'A' + 'a');
+  return w;
+}
+
+std::string GradingWordFault(const std::string& english, const std::string& dutch) {
+  static const struct {
+    const char* English;
+    const char* Plural;
+    const char* Dutch;
+    const char* DutchPlural;
+  } kWords[] = {{"grade", "grades", "graad", "graden"},
+                {"category", "categories", "categorie", "categorie"},
+                {"class", "classes", "klasse", "klasse"}};
+  const std::string lowerDutch = LowerAscii(dutch);
+  for (const std::string& w : Words(english.substr(0, english.find(" (")))) {
+    for (const std::string& part : HyphenParts(LowerAscii(w))) {
+      for (const auto& k : kWords) {
+        if (part != k.English && part != k.Plural) continue;
+        if (lowerDutch.find(k.Dutch) == std::string::npos && lowerDutch.find(k.DutchPlural) == std::string::npos)
+          return part + ": no " + k.Dutch + " in " + dutch;
+      }
+    }
+  }
+  return "";
+}
+
+std::string CalqueFault(const std::string& dutchTerm, const TWordList& calques) {
+  const std::string lower = LowerAscii(dutchTerm);
+  for (const auto& [calque, tradeForm] : calques) {
+    if (lower.find(LowerAscii(calque)) == std::string::npos) continue;
+    return calque + ": a calque; the trade says " + tradeForm.substr(0, tradeForm.find(';'));
+  }
+  return "";
+}
+
+TSynonymList ReadSynonyms(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  TSynonymList list;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (Trim(line).empty() || line[0] == '#') continue;
+    const auto tab = line.find('\t');
+    const auto tab2 = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+    TSynonyms& s = list[Trim(line.substr(0, tab))];
+    std::string dutch =
+        tab == std::string::npos ? "" : line.substr(tab + 1, tab2 == std::string::npos ? tab2 : tab2 - tab - 1);
+    for (std::size_t from = 0; from <= dutch.size();) {
+      const auto cut = dutch.find(" / ", from);
+      const std::string d = Trim(dutch.substr(from, cut == std::string::npos ? cut : cut - from));
+      if (!d.empty()) s.Dutch.insert(d);
+      if (cut == std::string::npos) break;
+      from = cut + 3;
+    }
+    s.Source = tab2 == std::string::npos ? "" : Trim(line.substr(tab2 + 1));
+  }
+  return list;
 }
 
 }  // namespace gv::content

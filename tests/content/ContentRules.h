@@ -99,4 +99,43 @@ std::string VariantKey(const std::string& english);
 // else what is wrong ("LED: the word list writes led").
 std::string InitialismFault(const std::string& dutchWord);
 
+// Empty when a lower-case initialism read as a word (led, pin, sim, wifi) is
+// joined as the Woordenlijst joins it: closed, as in ledverlichting and
+// statusled; else what is wrong ("status-led: led joins closed").
+std::string JoinFault(const std::string& dutchWord);
+
+// Empty when a slash in a Dutch term stands between codes or initialisms
+// (TCP/IP); a slash between words (dag/nachtcamera) is not Dutch spelling.
+std::string SlashFault(const std::string& dutchTerm);
+
+// One key for the spellings of one word: lower case, hyphens dropped.
+// status-led and statusled, BHV and bhv share a key.
+std::string SpellingKey(const std::string& word);
+// The word with its first letter in lower case: a name (Power over Ethernet,
+// Autoriteit Persoonsgegevens) is the same spelling as the word.
+std::string CapitalFolded(const std::string& word);
+
+// Empty when the standards' own word of a grading scheme comes through: an
+// English grade is a graad (EN 50131 security grade, beveiligingsgraad), a
+// category a categorie (EN 50136 transmission categories), a class a klasse
+// (environmental class, milieuklasse); else what is wrong ("grade: no graad
+// in veiligheidsklasse"). Only the head of the English term counts, not its
+// bracketed qualifier.
+std::string GradingWordFault(const std::string& english, const std::string& dutch);
+
+// Empty when no Dutch term contains a listed calque, whole or inside a
+// compound (netwerktoegangscontrolesysteem), in any case; else what is wrong
+// and what the trade says instead ("netwerktoegangscontrole: a calque; the
+// trade says network access control (NAC)"). The list maps a calque to the
+// trade's form and its source: "calque<TAB>trade form; source" a line.
+std::string CalqueFault(const std::string& dutchTerm, const TWordList& calques);
+
+// The recorded trade synonyms: "English<TAB>Dutch / Dutch<TAB>source" a line.
+struct TSynonyms {
+  std::set<std::string> Dutch;
+  std::string Source;
+};
+using TSynonymList = std::map<std::string, TSynonyms>;
+TSynonymList ReadSynonyms(const std::string& path);
+
 }  // namespace gv::content

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace gv::content {
 namespace {
 
@@ -80,9 +82,9 @@ TEST_F(ContentRules, EnglishWords) {
 }
 
 TEST(ContentRulesWithoutDictionary, AmericanSpellings) {
-  for (const char* w : {"authorization", "analyze", "color", "center", "fiber", "dialer", "signaling"})
+  for (const char* w : {"authorization", "analyze", "color", "center", "fiber", "dialer", "signaling", "mortise"})
     EXPECT_TRUE(IsAmericanSpelling(w)) << w;
-  for (const char* w : {"authorisation", "analyse", "colour", "centre", "fibre", "dialler", "size", "seize"})
+  for (const char* w : {"authorisation", "analyse", "colour", "centre", "fibre", "dialler", "size", "seize", "mortice"})
     EXPECT_FALSE(IsAmericanSpelling(w)) << w;
 }
 
@@ -97,11 +99,101 @@ TEST(ContentRulesWithoutDictionary, VariantKeys) {
 }
 
 TEST(ContentRulesWithoutDictionary, InitialismsAsTheWordListWritesThem) {
-  for (const char* w : {"LED-verlichting", "status-LED", "GSM-module", "UV-straling", "cctv-camera", "usb-poort"})
+  for (const char* w :
+       {"LED-verlichting", "status-LED", "GSM-module", "UV-straling", "cctv-camera", "usb-poort", "BHV"})
     EXPECT_NE(InitialismFault(w), "") << w;
   for (const char* w : {"ledverlichting", "status-led", "gsm-module", "uv-straling", "CCTV-camera", "USB-poort",
                         "PIR-detector", "pincode"})
     EXPECT_EQ(InitialismFault(w), "") << w;
+}
+
+// Initialisms read as words join closed; spelt-out ones keep their hyphen.
+TEST(ContentRulesWithoutDictionary, OneJoinForEachInitialism) {
+  for (const char* w : {"status-led", "looptest-LED", "pin-code", "sim-kaart", "wifi-netwerk"})
+    EXPECT_NE(JoinFault(w), "") << w;
+  for (const char* w :
+       {"statusled", "ledverlichting", "pincode", "simkaart", "gsm-module", "sms-bericht", "uv-straling", "led"})
+    EXPECT_EQ(JoinFault(w), "") << w;
+}
+
+TEST(ContentRulesWithoutDictionary, SlashesOnlyBetweenCodes) {
+  for (const char* t : {"dag/nachtcamera", "in/uitschakelen", "TCP/ip"}) EXPECT_NE(SlashFault(t), "") << t;
+  for (const char* t : {"TCP/IP", "H.264/H.265", "dag-nachtcamera", "kabel"}) EXPECT_EQ(SlashFault(t), "") << t;
+}
+
+TEST(ContentRulesWithoutDictionary, SpellingKeys) {
+  EXPECT_EQ(SpellingKey("status-led"), SpellingKey("statusled"));
+  EXPECT_EQ(SpellingKey("BHV"), SpellingKey("bhv"));
+  EXPECT_EQ(SpellingKey("open-collectoruitgang"), SpellingKey("opencollectoruitgang"));
+  EXPECT_NE(SpellingKey("zendontvanger"), SpellingKey("zendontvangers"));
+  // A name capitalises its first letter only: one spelling.
+  EXPECT_EQ(CapitalFolded("Ethernet"), CapitalFolded("ethernet"));
+  EXPECT_NE(CapitalFolded("BHV"), CapitalFolded("bhv"));
+  EXPECT_NE(SpellingKey("bhv"), SpellingKey("bhv'er"));
+}
+
+TEST(ContentRulesWithoutDictionary, SynonymListLines) {
+  const std::string path = ::testing::TempDir() + "synonyms-fixture.txt";
+  {
+    std::ofstream out(path);
+    out << "# comment\n"
+        << "false alarm\tloos alarm / loze melding / vals alarm\ta page\n"
+        << "master key\thoofdsleutel / loper\n"
+        << "\n";
+  }
+  const TSynonymList list = ReadSynonyms(path);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list.at("false alarm").Dutch, (std::set<std::string>{"loos alarm", "loze melding", "vals alarm"}));
+  EXPECT_EQ(list.at("false alarm").Source, "a page");
+  EXPECT_EQ(list.at("master key").Dutch, (std::set<std::string>{"hoofdsleutel", "loper"}));
+  EXPECT_EQ(list.at("master key").Source, "");  // kept, so that a test can name it
+}
+
+TEST(ContentRulesWithoutDictionary, GradesCategoriesAndClassesKeepTheirWord) {
+  const struct {
+    const char* English;
+    const char* Dutch;
+    bool Fault;
+  } cases[] = {
+      {"security grade", "beveiligingsgraad", false},
+      {"security grade", "veiligheidsklasse", true},  // the electrical protection class
+      {"security grades", "beveiligingsgraden", false},
+      {"transmission category", "transmissiecategorie", false},
+      {"transmission category", "transmissieklasse", true},
+      {"ATS category", "ATS-categorie", false},
+      {"environmental class", "milieuklasse", false},
+      {"environmental class", "milieucategorie", true},
+      {"object classification", "objectclassificatie", false},  // whole words only
+      {"battery (grade A)", "accu", false},                     // the qualifier does not count
+      {"grade-2 detector", "detector graad 2", false},          // hyphenated parts count
+      {"grade-2 detector", "detector klasse 2", true},
+      {"Security Grade", "Beveiligingsgraad", false},  // case does not matter
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(!GradingWordFault(c.English, c.Dutch).empty(), c.Fault) << c.English << " | " << c.Dutch;
+  EXPECT_EQ(GradingWordFault("security grade", "veiligheidsklasse"), "grade: no graad in veiligheidsklasse");
+}
+
+TEST(ContentRulesWithoutDictionary, CalquesAreFoundWholeInCompoundsAndInAnyCase) {
+  const TWordList calques = {{"netwerktoegangscontrole", "network access control (NAC); source"},
+                             {"vluchtmogelijkheid", "vluchtroute, vluchtweg; Bbl"},
+                             {"verboden gebied", "verboden zone; round 2"}};
+  const struct {
+    const char* Dutch;
+    bool Fault;
+  } cases[] = {
+      {"netwerktoegangscontrole", true},
+      {"netwerktoegangscontrolesysteem", true},  // inside a compound
+      {"Netwerktoegangscontrole", true},         // case does not matter
+      {"verboden gebied", true},                 // a calque of two words
+      {"verboden zone", false},
+      {"network access control", false},  // the trade's own form
+      {"vluchtweg", false},               // shares a stem, is no calque
+      {"netwerktoegang", false},          // part of a calque is no calque
+  };
+  for (const auto& c : cases) EXPECT_EQ(!CalqueFault(c.Dutch, calques).empty(), c.Fault) << c.Dutch;
+  EXPECT_EQ(CalqueFault("netwerktoegangscontrole", calques),
+            "netwerktoegangscontrole: a calque; the trade says network access control (NAC)");
 }
 
 TEST(ContentRulesWithoutDictionary, WordsAndBrackets) {

@@ -17,6 +17,11 @@ class ShippedGlossaryContent : public ::testing::Test {
     sPairs = ReadPairs(GV_EDITION_DIR "/glossary.tsv");
     sDutchList = ReadWordList(GV_EDITION_DIR "/words-nl.txt");
     sEnglishList = ReadWordList(GV_EDITION_DIR "/words-en.txt");
+    sGeneralList = ReadWordList(GV_EDITION_DIR "/words-general.txt");
+    sSynonyms = ReadSynonyms(GV_EDITION_DIR "/words-synonyms.txt");
+    sCalques = ReadWordList(GV_EDITION_DIR "/words-calques.txt");
+    sMisleading = ReadWordList(GV_EDITION_DIR "/words-misleading-en.txt");
+    sWrongPairs = ReadWordList(GV_EDITION_DIR "/words-wrong-pairs.txt");
     sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
     sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
@@ -40,6 +45,11 @@ class ShippedGlossaryContent : public ::testing::Test {
   static inline std::vector<TPair> sPairs;
   static inline TWordList sDutchList;
   static inline TWordList sEnglishList;
+  static inline TWordList sGeneralList;
+  static inline TSynonymList sSynonyms;
+  static inline TWordList sCalques;
+  static inline TWordList sMisleading;
+  static inline TWordList sWrongPairs;  // English -> "Dutch<TAB>why; source"
   static inline std::unique_ptr<TSpeller> sDutch;
   static inline std::unique_ptr<TSpeller> sEnglish;
 };
@@ -125,6 +135,123 @@ TEST_F(ShippedGlossaryContent, ProjectWordListsStayShortAndSourced) {
       if (!l.Used.count(word)) faults.push_back(std::string(l.Name) + ": " + word + " is used by no term");
     }
   }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// General vocabulary is no headword: a qualifier that names the trade sense
+// makes another term ("occupant (building regulations)").
+TEST_F(ShippedGlossaryContent, NoEnglishTermIsAListedGeneralWord) {
+  std::vector<std::string> faults;
+  for (const auto& [word, why] : sGeneralList)
+    if (why.empty()) faults.push_back("words-general.txt: " + word + " has no reason");
+  for (const TPair& p : sPairs)
+    if (sGeneralList.count(p.English)) faults.push_back(Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// An English term with two Dutch lines either carries a qualifier on each, or
+// its Dutch lines are recorded, with a source, as synonyms the trade uses.
+TEST_F(ShippedGlossaryContent, SeveralDutchLinesOnlyForRecordedTradeSynonyms) {
+  std::map<std::string, std::set<std::string>> dutchOf;
+  for (const TPair& p : sPairs) dutchOf[p.English].insert(p.Dutch);
+  std::vector<std::string> faults;
+  for (const auto& [english, dutch] : dutchOf) {
+    if (dutch.size() < 2) continue;
+    const auto it = sSynonyms.find(english);
+    if (it == sSynonyms.end())
+      faults.push_back(english + ": several Dutch lines, not recorded as synonyms");
+    else if (it->second.Dutch != dutch)
+      faults.push_back(english + ": the Dutch lines differ from the recorded synonyms");
+  }
+  for (const auto& [english, synonyms] : sSynonyms) {
+    if (synonyms.Source.empty()) faults.push_back(english + ": recorded synonyms without a source");
+    if (const auto it = dutchOf.find(english); it == dutchOf.end() || it->second.size() < 2)
+      faults.push_back(english + ": recorded synonyms no longer in the glossary");
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// One spelling for each word across the list: statusled beside status-led,
+// or bhv beside BHV, is two spellings of one element. Truncations (inbraak-
+// en overvalalarmsysteem) are parts, not words.
+TEST_F(ShippedGlossaryContent, OneSpellingForEachDutchWord) {
+  std::map<std::string, std::set<std::string>> spellings;
+  std::vector<std::string> faults;
+  for (const TPair& p : sPairs) {
+    if (const std::string f = SlashFault(p.Dutch); !f.empty()) faults.push_back(f + " in " + Where(p));
+    for (const std::string& w : Words(p.Dutch)) {
+      if (w.front() != '-' && w.back() != '-') spellings[SpellingKey(w)].insert(CapitalFolded(w));
+      if (const std::string f = JoinFault(w); !f.empty()) faults.push_back(f + " in " + Where(p));
+    }
+  }
+  for (const auto& [key, forms] : spellings) {
+    if (forms.size() < 2) continue;
+    std::string line;
+    for (const std::string& f : forms) line += (line.empty() ? "" : " / ") + f;
+    faults.push_back(line);
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// Grades, categories and classes keep the word their standard gives them;
+// the few pairs where the Dutch trade names a grade otherwise are listed
+// here with the page that shows it.
+TEST_F(ShippedGlossaryContent, GradesCategoriesAndClassesAsTheStandardsNameThem) {
+  const std::map<std::string, std::string> kept = {
+      // EN 1143-1 grades are sold as weerstandsklasse; weerstandsgraad is on no page
+      // (https://www.kluizen.nl/inbraakwering/).
+      {"resistance grade (secure storage unit)", "weerstandsklasse"},
+      // EN 1906 / EN 12209 category of use: gebruiksklasse on Dutch door hardware
+      // data sheets and in the NEN-EN texts.
+      {"category of use (door hardware)", "gebruiksklasse"},
+  };
+  std::vector<std::string> faults;
+  for (const TPair& p : sPairs) {
+    const std::string f = GradingWordFault(p.English, p.Dutch);
+    const auto it = kept.find(p.English);
+    const bool listed = it != kept.end() && it->second == p.Dutch;
+    if (!f.empty() && !listed) faults.push_back(f + " in " + Where(p));
+    if (f.empty() && listed) faults.push_back("listed but not needed: " + Where(p));
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// Calques and unusual forms that reviews found stay out once mended; each
+// entry names the trade's form and where it is used.
+TEST_F(ShippedGlossaryContent, NoListedCalqueComesBack) {
+  std::vector<std::string> faults;
+  for (const auto& [calque, tradeForm] : sCalques)
+    if (tradeForm.find(';') == std::string::npos) faults.push_back("words-calques.txt: " + calque + " has no source");
+  for (const TPair& p : sPairs)
+    if (const std::string f = CalqueFault(p.Dutch, sCalques); !f.empty()) faults.push_back(f + " in " + Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A headword that reads otherwise in ordinary English keeps the qualifier that
+// names its catalogue sense; a bare one would mislead a translator.
+TEST_F(ShippedGlossaryContent, NoListedMisleadingHeadwordStandsBare) {
+  std::vector<std::string> faults;
+  for (const auto& [word, why] : sMisleading)
+    if (why.find(';') == std::string::npos) faults.push_back("words-misleading-en.txt: " + word + " has no source");
+  for (const TPair& p : sPairs)
+    if (sMisleading.count(p.English)) faults.push_back(Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A pair a review found wrong stays out, so a later edit cannot bring the
+// old rendering back under the same headword.
+TEST_F(ShippedGlossaryContent, NoPairJudgedWrongComesBack) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::string> wrongDutch;
+  for (const auto& [english, rest] : sWrongPairs) {
+    const auto tab = rest.find('\t');
+    const bool sourced = tab != std::string::npos && rest.find(';', tab) != std::string::npos;
+    if (!sourced || tab == 0) faults.push_back("words-wrong-pairs.txt: " + english + " needs Dutch, why and source");
+    wrongDutch[english] = rest.substr(0, tab);
+  }
+  for (const TPair& p : sPairs)
+    if (const auto it = wrongDutch.find(p.English); it != wrongDutch.end() && it->second == p.Dutch)
+      faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
