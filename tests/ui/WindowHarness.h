@@ -34,7 +34,7 @@ class TWindowHarness {
   }
 
   TfMain& W() { return *Window; }
-  TResultsListing& S() { return *Window->Search; }
+  TResultsListing& S() { return *Window->Listing; }
 
   // Puts a text into the search box as typing or pasting would.
   void Type(const std::u16string& text) { Window->EditSearch->SetText(text); }
@@ -92,13 +92,13 @@ class TWindowHarness {
     const bool order1 = w.rbDisplayOrder1->Checked();
     const auto& current = order1 ? w.Store.DictionaryA : w.Store.DictionaryB;
     for (int r = 0; r < Rows(); ++r) {
-      const std::int32_t id = w.Search->ResultEntryIndexes.at(static_cast<std::size_t>(r));
+      const std::int32_t id = w.Listing->ResultEntryIndexes.at(static_cast<std::size_t>(r));
       bool found = false;
       for (const TDictionaryEntry& e : current)
         if (e.DEID == id && w.Store.DecryptThis(e.DELanguageA) == Caption(r)) found = true;
       if (!found) return false;
     }
-    const std::vector<std::int32_t>& ids = w.Search->ResultEntryIndexes;
+    const std::vector<std::int32_t>& ids = w.Listing->ResultEntryIndexes;
     if (ids.size() != static_cast<std::size_t>(w.Store.iNumbOfEntries)) return false;
     for (std::size_t r = static_cast<std::size_t>(Rows()); r < ids.size(); ++r)
       if (ids[r] != 0) return false;

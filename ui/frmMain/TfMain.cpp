@@ -160,7 +160,7 @@ void TfMain::SetAccessibility() {
 }
 
 void TfMain::ConnectEvents() {
-  TResultsListing& s = *Search;
+  TResultsListing& s = *Listing;
   EditSearch->OnChange = [&s] { s.EditSearchxChange(); };
   EditSearch->OnDropText = [&s](const std::u16string& text) { s.DropTextTarget1Drop(text); };
   btnSearch1->OnClick = [&s] { s.btnSearch1Click(); };
@@ -218,14 +218,14 @@ void TfMain::FormCreate() {
   ShowEditionControls();
   PlaceStartupAboutPanel();
   EditSearch->SetMaxLength(Settings.MaxSearchLength);
-  Search->FirstLetterSearch(true);
+  Listing->FirstLetterSearch(true);
   progressSearch->SetLeft(pSearch->Left());
   progressSearch->SetWidth(pSearch->Width());
   if (Settings.SearchInNotesAvailable != Settings.SearchInNotesOptional) chkSearchInNotes->SetChecked(true);
 }
 
 void TfMain::CreateListing() {
-  Search = std::make_unique<TResultsListing>(
+  Listing = std::make_unique<TResultsListing>(
       Settings, Store, Messages,
       TSearchControls{&Application, EditSearch.get(), lvResults.get(), lblResultsCount.get(), chkSearchInLang1.get(),
                       chkSearchInLang2.get(), chkSearchInNotes.get(), chkWholeWordsOnly.get(), chkCaseSensitive.get(),
@@ -248,11 +248,11 @@ void TfMain::PlaceResultsAndNotes() {
   scrNotes->SetBounds({reNotes->Width() + 5, scrNotes->Top(), 19, scrNotes->Height()});
 
   if (Settings.NumbOfLanguages == 1) {
-    Search->ColumnWidth1 = 490;
-    Search->ColumnWidth2 = 0;
+    Listing->ColumnWidth1 = 490;
+    Listing->ColumnWidth2 = 0;
   } else {
-    Search->ColumnWidth1 = 245;
-    Search->ColumnWidth2 = 255;
+    Listing->ColumnWidth1 = 245;
+    Listing->ColumnWidth2 = 255;
   }
 }
 
@@ -285,8 +285,8 @@ void TfMain::ApplyCompactOptions() {
   if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
   ShrinkWindow(d, 0);
   if (Settings.NumbOfLanguages == 1) {
-    Search->ColumnWidth1 = 340;
-    Search->ColumnWidth2 = 0;
+    Listing->ColumnWidth1 = 340;
+    Listing->ColumnWidth2 = 0;
   }
 }
 

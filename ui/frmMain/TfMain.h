@@ -143,7 +143,7 @@ class TfMain final : private ISearchHost {
   std::unique_ptr<tk::TTimer> timerAbout;
   std::unique_ptr<tk::TTimer> timerFirstLetterSearch;
   std::unique_ptr<tk::TTimer> timerListViewSearch;
-  std::unique_ptr<TResultsListing> Search;
+  std::unique_ptr<TResultsListing> Listing;
 
  private:
   void CreateControls();

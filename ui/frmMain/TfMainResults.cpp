@@ -19,7 +19,7 @@ int TfMain::SelectedRow() const {
 }
 
 std::u16string TfMain::CellUnderPointer(int row) const {
-  if (LastListMouseX > Search->ColumnWidth1 && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
+  if (LastListMouseX > Listing->ColumnWidth1 && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
   return lvResults->RowCaption(row);
 }
 
@@ -59,19 +59,19 @@ void TfMain::miResultsCopyClick() {
 }
 
 void TfMain::rbDisplayOrder1Click() {
-  Search->AllDataListed = false;
+  Listing->AllDataListed = false;
   if (!lblResultsCount->Caption().empty()) {
-    Search->FullSearch();
+    Listing->FullSearch();
     return;
   }
   const std::u16string text = Trim(EditSearch->Text());
   if (text.empty()) {
-    Search->FirstLetterSearch(true);
+    Listing->FirstLetterSearch(true);
     return;
   }
   if (lvResults->RowCount() == 0) return;
-  Search->FirstLetterSearch(false);
-  if (text.size() >= 2) Search->SearchListView(Trim(LowerCaseAscii(EditSearch->Text())));
+  Listing->FirstLetterSearch(false);
+  if (text.size() >= 2) Listing->SearchListView(Trim(LowerCaseAscii(EditSearch->Text())));
 }
 
 void TfMain::rbDisplayOrder2Click() { rbDisplayOrder1Click(); }
