@@ -12,6 +12,7 @@
 
 #include "QtControls.h"
 #include "TestEditions.h"
+#include "tests/ListingReadout.h"
 #include "ui/frmMain/TfMain.h"
 #include "ui/qt/ScopedHook.h"
 #include "ui/qt/QtToolkit.h"
@@ -20,11 +21,12 @@ namespace gv::test {
 
 // A window for one edition, with message boxes recorded instead of shown and
 // timer ticks delivered by the test.
-class TWindowHarness {
+class TWindowHarness : public TListingReadout {
  public:
   explicit TWindowHarness(const TEdition& edition, bool show = false) {
     Application.SetTitle(edition.Settings.AppShortTitle);  // as the program does at start
     Window = std::make_unique<TfMain>(edition, Toolkit);
+    ReadFrom(*Window->lvResults, *Window->lblResultsCount, *Window->rbDisplayOrder1, *Window->Listing, Window->Store);
     if (show) {
       Window->Show();
       QApplication::processEvents();
@@ -71,38 +73,6 @@ class TWindowHarness {
     QCoreApplication::sendEvent(box, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &drop);
-  }
-
-  int Rows() const { return Window->lvResults->RowCount(); }
-  std::u16string Caption(int row) const { return Window->lvResults->RowCaption(row); }
-  std::u16string SubItem(int row) const { return Window->lvResults->RowSubItem(row); }
-  std::vector<std::u16string> Captions() const {
-    std::vector<std::u16string> all;
-    for (int r = 0; r < Rows(); ++r) all.push_back(Caption(r));
-    return all;
-  }
-  std::u16string Label() const { return Window->lblResultsCount->Caption(); }
-  int Columns() const { return Window->lvResults->ColumnCount(); }
-  int Selected() const { return Window->lvResults->ItemIndex(); }
-
-  // The list and its identifiers agree: every row's entry carries that
-  // row's text, and the elements after the last row are 0.
-  bool ListConsistent() const {
-    const TfMain& w = *Window;
-    const bool order1 = w.rbDisplayOrder1->Checked();
-    const auto& current = order1 ? w.Store.DictionaryA : w.Store.DictionaryB;
-    for (int r = 0; r < Rows(); ++r) {
-      const std::int32_t id = w.Listing->ResultEntryIndexes.at(static_cast<std::size_t>(r));
-      bool found = false;
-      for (const TDictionaryEntry& e : current)
-        if (e.DEID == id && w.Store.DecryptThis(e.DELanguageA) == Caption(r)) found = true;
-      if (!found) return false;
-    }
-    const std::vector<std::int32_t>& ids = w.Listing->ResultEntryIndexes;
-    if (ids.size() != static_cast<std::size_t>(w.Store.iNumbOfEntries)) return false;
-    for (std::size_t r = static_cast<std::size_t>(Rows()); r < ids.size(); ++r)
-      if (ids[r] != 0) return false;
-    return true;
   }
 
   qtk::TQtToolkit Toolkit;
