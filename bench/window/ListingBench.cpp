@@ -5,15 +5,16 @@
 
 #include "glossary/Edition.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/toolkit/QtTheme.h"
+#include "ui/qt/QtTheme.h"
+#include "ui/qt/QtToolkit.h"
 
 namespace {
 
 gv::TfMain& Window() {
-  static gv::qtk::TQtApplication application;
+  static gv::qtk::TQtToolkit toolkit;
   static gv::TfMain* window = [] {
-    application.MessageBoxHook = [](const std::u16string&, const std::u16string&) {};
-    return new gv::TfMain(gv::ShippedEdition(), application);
+    toolkit.Application().MessageBoxHook = [](const std::u16string&, const std::u16string&) {};
+    return new gv::TfMain(gv::ShippedEdition(), toolkit);
   }();
   return *window;
 }

@@ -1,11 +1,8 @@
 // The results list's own behaviour: no horizontal bar, the cell under the
 // pointer, copying and dragging a cell; the display-order switch goes to the
 // listing.
-#include <QCursor>
-
 #include "search/CellText.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/toolkit/QtClipboard.h"
 
 namespace gv {
 
@@ -27,23 +24,22 @@ std::u16string TfMain::CellUnderPointer(int row) const {
 }
 
 void TfMain::lvResultsMouseDown(tk::TMouseButton Button, int X, int Y) {
-  const QPoint screen = QCursor::pos();
+  const tk::TPoint screen = Toolkit.PointerPos();
   if (Button == tk::TMouseButton::Right) {
     if (lvResults->ItemIndex() < 0) return;
     ResultsMenuFromKeyboard = false;
-    menuResults->Popup(screen.x(), screen.y());
+    menuResults->Popup(screen);
     return;
   }
   if (Button != tk::TMouseButton::Left) return;
-  if (lvResults->ItemIndex() < 0 || !qtk::TQtDragSource::DragDetect(lvResults->View()->viewport(), QPoint(X, Y)))
-    return;
-  if (SelectedRow() >= 0) DropTextSource1.SetText(RemoveBracketed(CellUnderPointer(lvResults->ItemIndex())));
+  if (lvResults->ItemIndex() < 0 || !DropTextSource1->DragDetect(*lvResults, {X, Y})) return;
+  if (SelectedRow() >= 0) DropTextSource1->SetText(RemoveBracketed(CellUnderPointer(lvResults->ItemIndex())));
   try {
-    DropTextSource1.Execute();
+    DropTextSource1->Execute();
   } catch (...) {
     // A failed drag leaves nothing behind, like a cancelled one.
   }
-  DropTextSource1.SetText(u"");
+  DropTextSource1->SetText(u"");
 }
 
 void TfMain::lvResultsSelectItem(int /*row*/, bool /*selected*/) { GetNotes(); }
@@ -51,8 +47,7 @@ void TfMain::lvResultsSelectItem(int /*row*/, bool /*selected*/) { GetNotes(); }
 void TfMain::lvResultsMenuKey() {
   if (lvResults->ItemIndex() < 0) return;
   ResultsMenuFromKeyboard = true;
-  const QPoint at = lvResults->SelectedRowScreenPoint();
-  menuResults->Popup(at.x(), at.y());
+  menuResults->Popup(lvResults->SelectedRowScreenPoint());
 }
 
 void TfMain::miResultsCopyClick() {
@@ -60,7 +55,7 @@ void TfMain::miResultsCopyClick() {
   const int row = lvResults->ItemIndex();
   // Opened from the keyboard, the menu has no pointer to take a column from.
   const std::u16string cell = ResultsMenuFromKeyboard ? lvResults->RowCaption(row) : CellUnderPointer(row);
-  qtk::TQtClipboard::SetText(RemoveBracketed(cell));
+  Toolkit.Clipboard().SetText(RemoveBracketed(cell));
 }
 
 void TfMain::rbDisplayOrder1Click() { Listing->DisplayOrderChanged(); }

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/toolkit/QtApplication.h"
-#include "ui/toolkit/QtClipboard.h"
-#include "ui/toolkit/QtShell.h"
-#include "ui/toolkit/ScopedHook.h"
+#include "ui/qt/QtApplication.h"
+#include "ui/qt/QtClipboard.h"
+#include "ui/qt/QtShell.h"
+#include "ui/qt/ScopedHook.h"
 
 namespace gv::qtk {
 namespace {
@@ -76,9 +76,9 @@ TEST(Application, TitleIsKept) {
 }
 
 TEST(Clipboard, PlainTextReplacesWhatWasThere) {
-  TQtClipboard::SetText(u"fire door");
-  TQtClipboard::SetText(u"smoke detector");
-  EXPECT_EQ(TQtClipboard::Text(), u"smoke detector");
+  TQtClipboard().SetText(u"fire door");
+  TQtClipboard().SetText(u"smoke detector");
+  EXPECT_EQ(TQtClipboard().Text(), u"smoke detector");
 }
 
 TEST(Shell, OpenGoesThroughTheHookWhenSet) {
@@ -87,7 +87,7 @@ TEST(Shell, OpenGoesThroughTheHookWhenSet) {
     asked = url;
     return false;
   });
-  EXPECT_FALSE(TQtShell::Open(u"https://maker.example/"));
+  EXPECT_FALSE(TQtShell().Open(u"https://maker.example/"));
   EXPECT_EQ(asked, u"https://maker.example/");
 }
 
@@ -103,9 +103,9 @@ TEST(ScopedHook, PutsBackWhatTheHookHeldBefore) {
         asked.push_back(u"inner");
         return true;
       });
-      TQtShell::Open(u"x");
+      TQtShell().Open(u"x");
     }
-    TQtShell::Open(u"x");
+    TQtShell().Open(u"x");
   }
   EXPECT_EQ(asked, (std::vector<std::u16string>{u"inner", u"outer"}));
   EXPECT_FALSE(TQtShell::OpenHook);
