@@ -11,7 +11,7 @@ TResultsListing::TResultsListing(const TEditionSettings& settings, const TGlossa
   ResultEntryIndexes.assign(static_cast<std::size_t>(store_.iNumbOfEntries), 0);
 }
 
-TResultsListing::TLongWork::TLongWork(TResultsListing& listing) : listing_(listing) {
+TResultsListing::TLongWork::TLongWork(TResultsListing& listing) : listing_(listing), key_(listing.store_) {
   ++listing_.busyDepth_;
   listing_.host_.EnableControls(false);
   listing_.controls_.Application->SetCursor(tk::TCursor::Hourglass);

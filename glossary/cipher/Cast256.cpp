@@ -3,7 +3,7 @@
 #include "glossary/cipher/Bytes.h"
 #include "glossary/cipher/Cast256SBoxes.h"
 #include "glossary/cipher/CipherError.h"
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 
 #include <bit>
 #include <cstring>
@@ -189,10 +189,13 @@ void TCast256::Init(const std::uint8_t* key, int sizeBits, const std::uint8_t* i
   initialized_ = true;
 
   // Shorter keys are padded with zero bytes to 256 bits.
-  std::array<std::uint8_t, 32> work{};
-  std::memcpy(work.data(), key, static_cast<std::size_t>(sizeBits / 8));
-  std::uint32_t k[8];
-  for (int j = 0; j < 8; ++j) k[j] = LoadBE32(work.data() + 4 * j);
+  // Both work buffers are filled with 0xFF when they go.
+  TSecretBuffer<std::uint8_t, 32, 0xFF> work(32);
+  std::memset(work.Data(), 0, work.Size());
+  std::memcpy(work.Data(), key, static_cast<std::size_t>(sizeBits / 8));
+  TSecretBuffer<std::uint32_t, 8, 0xFF> words(8);
+  std::uint32_t* k = words.Data();
+  for (int j = 0; j < 8; ++j) k[j] = LoadBE32(work.Data() + 4 * j);
   for (int i = 0; i < 12; ++i) {
     Octave(k, 2 * i);
     Octave(k, 2 * i + 1);
@@ -205,9 +208,6 @@ void TCast256::Init(const std::uint8_t* key, int sizeBits, const std::uint8_t* i
     Km[4 * i + 2] = k[3];
     Km[4 * i + 3] = k[1];
   }
-  SecureFill(work.data(), work.size(), 0xFF);
-  SecureFill(k, sizeof k, 0xFF);
-
   SetInitVector(initVector);
 }
 

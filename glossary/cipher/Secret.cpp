@@ -1,4 +1,4 @@
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 
 namespace gv {
 
