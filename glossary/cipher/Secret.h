@@ -14,8 +14,8 @@ namespace gv {
 // state goes through this header: one wiping function, one self-wiping
 // buffer and one self-wiping text.
 
-// Fills memory through a volatile pointer so the stores survive optimisation
-// even when the buffer is released right afterwards.
+// Fills memory so that the stores survive optimisation even when the buffer
+// is released right afterwards.
 void SecureFill(void* data, std::size_t size, std::uint8_t value) noexcept;
 
 // A work buffer of a size known when it is made: inside the object up to
