@@ -505,6 +505,30 @@ for what, f, base, goal in waits:
     w(f"| {what} | {len(cpu)} | {statistics.median(cpu):.1f} ms | {statistics.median(wall):.0f} ms "
       f"(fastest {min(wall):.0f}) | {fmt_time(bare)} | {ratio:.2f} | {'≤ ' + str(goal) if goal else '–'} | "
       f"{verdict(ratio, goal, 'full search, process CPU against the bare decipherment') if goal else '–'} |")
+def frames(path):
+    out = []
+    for l in path.read_text().split("\n"):
+        if "frame_cpu_ms=" not in l: continue
+        cpu = [float(x) for x in l.split("frame_cpu_ms=")[1].split()[0].split("/") if x]
+        kpx = [int(x) for x in l.split("frame_kpx=")[1].split()[0].split("/") if x]
+        out.append((cpu, kpx))
+    return out
+w("")
+w("The frames of each wait (damage within 4 ms of the one before is one frame): for the frame count")
+w("seen most often, each frame's process CPU (from the end of the frame before, or the key, to the")
+w("end of this one: the work that led to it and its painting) and its damaged area; medians.")
+w("")
+w("| wait | frames (presses with that many) | CPU of each frame | area of each frame |")
+w("|---|---|---|---|")
+for what, f, _, _ in waits:
+    fr = frames(work / "waits" / f)
+    if not fr: continue
+    counts = [len(c) for c, _ in fr]
+    n = max(set(counts), key=counts.count)
+    same = [x for x in fr if len(x[0]) == n]
+    cpu_each = " / ".join(f"{statistics.median(c[i] for c, _ in same):.1f} ms" for i in range(n))
+    kpx_each = " / ".join(f"{statistics.median(k[i] for _, k in same):.0f} kpx" for i in range(n))
+    w(f"| {what.split(':')[0]} | {n} ({len(same)} of {len(fr)}) | {cpu_each} | {kpx_each} |")
 hwm = int((work / "waits" / "hwm").read_text()) / 1024
 w("")
 w("| figure | value | goal | |")
