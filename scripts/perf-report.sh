@@ -4,6 +4,8 @@
 # its painted result) and the viewer's peak memory, and writes BENCHMARKS.md.
 #
 # Usage: scripts/perf-report.sh                everything; rewrites the report
+#        scripts/perf-report.sh --rewrite DIR  the report again from the raw
+#                                              output of a run (its DIR)
 #        scripts/perf-report.sh --waits APP    only the waits and the peak
 #                                              memory of the program APP,
 #                                              printed (to set one build
@@ -229,7 +231,7 @@ probe_key() {
 
 # Median of one field (name=value) over the lines of a probe's output.
 median_of() {
-  sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -n |
+  grep -o "\(^\| \)$2=[0-9.]*" "$1" | cut -d= -f2 | sort -n |
     awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
@@ -458,13 +460,14 @@ if prof.exists() and prof.read_text().strip():
         key = "ICU (libicu*)" if key.startswith("libicu") else key
         shares[key] = shares.get(key, 0.0) + float(pct.rstrip("%"))
     w("Where the viewer's start-up (to its first paint) spends its CPU, by shared object (perf samples")
-    w("of `startup_bench`; the largest):")
+    w("of `startup_bench`, as shares of the program's own samples in user space; the largest):")
     w("")
     w("| shared object | share of the samples |")
     w("|---|---|")
+    total = sum(shares.values()) or 1.0
     for key, pct in sorted(shares.items(), key=lambda kv: -kv[1])[:10]:
-        w(f"| {key} | {pct:.1f} % |")
-    w(f"| of which ICU (libicu*, all of it) | {shares.get('ICU (libicu*)', 0.0):.1f} % |")
+        w(f"| {key} | {100 * pct / total:.1f} % |")
+    w(f"| ICU (libicu*, all of it) | {100 * shares.get('ICU (libicu*)', 0.0) / total:.1f} % |")
     w("")
 w("## Memory of the program")
 w("")
@@ -596,8 +599,14 @@ EOF
 }
 
 main() {
-  scripts/setup.sh
+  [ "${1:-}" = --rewrite ] || scripts/setup.sh
   install_missing xvfb xauth xdotool time dbus-daemon python3 imagemagick libxdamage-dev libxtst-dev
+  if [ "${1:-}" = --rewrite ]; then
+    # Writes the report again from the raw output of an earlier run.
+    work=$(realpath "$2")
+    write_report
+    return
+  fi
   if [ "${1:-}" = --waits ]; then
     waits_only "$(realpath "$2")"
     return
