@@ -1,7 +1,6 @@
 #include "glossary/GlossaryStore.h"
 
 #include "glossary/StoredText.h"
-#include "glossary/Wipe.h"
 
 namespace gv {
 
@@ -45,10 +44,8 @@ void LoadFirstLettersB(const TGlossaryTable& table, std::vector<TFirstLetterPosi
 
 void TGlossaryStore::Load(const TEdition& edition) {
   const TGlossaryTable& table = *edition.Table;
-  // A second load must not leave the old key in freed memory.
-  WipeText(PassPhrasePrefix);
-  WipeText(PassPhraseSuffix);
-  PassPhrasePrefix = edition.Settings.PassPhrasePrefix;
+  // A second load wipes the old key where it stood.
+  PassPhrasePrefix.Assign(edition.Settings.PassPhrasePrefix);
   PassPhraseSuffix = PassPhraseSuffixOf(edition.Settings);
   GetDictionaryCounts(table, iNumbOfEntries, iNumbOfFLA, iNumbOfFLB);
   const auto n = static_cast<std::size_t>(iNumbOfEntries);
@@ -65,12 +62,18 @@ void TGlossaryStore::Load(const TEdition& edition) {
 }
 
 std::u16string TGlossaryStore::DecryptThis(std::u16string_view anEncryptedString) const {
-  return gv::DecryptThis(anEncryptedString, PassPhrasePrefix, PassPhraseSuffix);
+  if (scopeKey_ != nullptr) return scopeKey_->DecryptThis(anEncryptedString);
+  return gv::DecryptThis(anEncryptedString, PassPhrasePrefix.View(), PassPhraseSuffix.View());
 }
 
-TGlossaryStore::~TGlossaryStore() {
-  WipeText(PassPhrasePrefix);
-  WipeText(PassPhraseSuffix);
+TGlossaryStore::TKeyScope::TKeyScope(const TGlossaryStore& store) : store_(store) {
+  if (store_.scopeKey_ != nullptr) return;
+  key_.emplace(store_.PassPhrasePrefix.View(), store_.PassPhraseSuffix.View());
+  store_.scopeKey_ = &*key_;
+}
+
+TGlossaryStore::TKeyScope::~TKeyScope() {
+  if (key_) store_.scopeKey_ = nullptr;
 }
 
 }  // namespace gv

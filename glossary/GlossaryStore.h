@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "glossary/DictionaryEntry.h"
 #include "glossary/Edition.h"
 #include "glossary/FirstLetterPosition.h"
+#include "glossary/StoredText.h"
+#include "glossary/cipher/Secret.h"
 
 namespace gv {
 
@@ -26,7 +29,7 @@ class TGlossaryStore final {
   explicit TGlossaryStore(const TEdition& edition) { Load(edition); }
   TGlossaryStore(const TGlossaryStore&) = delete;
   TGlossaryStore& operator=(const TGlossaryStore&) = delete;
-  ~TGlossaryStore();
+  ~TGlossaryStore() = default;
 
   // Start-up order: pass-phrase suffix, counts, arrays, lists, first letters,
   // language names.
@@ -35,7 +38,24 @@ class TGlossaryStore final {
   // Stored text to display text, deciphered afresh on every call.
   std::u16string DecryptThis(std::u16string_view anEncryptedString) const;
 
-  bool Enciphered() const { return !PassPhraseSuffix.empty(); }
+  // While one lives, the store's DecryptThis starts every text from a key
+  // set up once when the scope began (TStoredTextKey), instead of setting it
+  // up per text; the key is burnt when the scope ends. An inner scope uses
+  // the outer one's key.
+  class TKeyScope final {
+   public:
+    explicit TKeyScope(const TGlossaryStore& store);
+    TKeyScope(const TKeyScope&) = delete;
+    TKeyScope& operator=(const TKeyScope&) = delete;
+    ~TKeyScope();
+
+   private:
+    const TGlossaryStore& store_;
+    std::optional<TStoredTextKey> key_;
+  };
+  bool InKeyScope() const { return scopeKey_ != nullptr; }
+
+  bool Enciphered() const { return !PassPhraseSuffix.Empty(); }
 
   std::vector<TDictionaryEntry> DictionaryA;
   std::vector<TDictionaryEntry> DictionaryB;
@@ -49,8 +69,10 @@ class TGlossaryStore final {
   std::u16string Lang2Name;
 
  private:
-  std::u16string PassPhrasePrefix;
-  std::u16string PassPhraseSuffix;
+  TSecretText PassPhrasePrefix;
+  TSecretText PassPhraseSuffix;
+  // The key of the outermost live TKeyScope, if any; owned by that scope.
+  mutable TStoredTextKey* scopeKey_ = nullptr;
 };
 
 }  // namespace gv

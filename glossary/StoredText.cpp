@@ -1,12 +1,9 @@
 #include "glossary/StoredText.h"
 
-#include <array>
-#include <cstddef>
-
 #include "edition/TextHelpers.h"
 #include "glossary/cipher/Cast256.h"
 #include "glossary/cipher/HexToString.h"
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 #include "glossary/cipher/Sha1.h"
 
 namespace gv {
@@ -16,44 +13,21 @@ namespace {
 constexpr std::u16string_view kLineBreakMarker = u"#13#10";
 constexpr std::u16string_view kLineBreak = u"\r\n";
 
-// The pass phrase joined for one call; kept on the stack when it is short and
-// wiped when the call ends.
-class TJoinedPassPhrase final {
- public:
-  TJoinedPassPhrase(std::u16string_view prefix, std::u16string_view suffix) {
-    const std::size_t n = prefix.size() + suffix.size();
-    char16_t* p = fSmall.data();
-    if (n > fSmall.size()) {
-      fLarge.resize(n);
-      p = fLarge.data();
-    }
-    prefix.copy(p, prefix.size());
-    suffix.copy(p + prefix.size(), suffix.size());
-    fData = p;
-    fSize = n;
-  }
-  TJoinedPassPhrase(const TJoinedPassPhrase&) = delete;
-  TJoinedPassPhrase& operator=(const TJoinedPassPhrase&) = delete;
-  ~TJoinedPassPhrase() { SecureFill(fData, fSize * sizeof(char16_t), 0); }
-
-  std::u16string_view Phrase() const { return {fData, fSize}; }
-
- private:
-  std::array<char16_t, 64> fSmall;
-  std::u16string fLarge;
-  char16_t* fData = nullptr;
-  std::size_t fSize = 0;
-};
+// The pass phrase joined for one key set-up, wiped when it is done.
+using TJoinedPassPhrase = TSecretBuffer<char16_t, 64>;
 
 void InitKey(TCast256& cipher, std::u16string_view prefix, std::u16string_view suffix) {
-  const TJoinedPassPhrase passPhrase(prefix, suffix);
-  cipher.InitStr<TSha1>(passPhrase.Phrase());
+  TJoinedPassPhrase passPhrase(prefix.size() + suffix.size());
+  prefix.copy(passPhrase.Data(), prefix.size());
+  suffix.copy(passPhrase.Data() + prefix.size(), suffix.size());
+  cipher.InitStr<TSha1>({passPhrase.Data(), passPhrase.Size()});
 }
 
 }  // namespace
 
-std::u16string PassPhraseSuffixOf(const TEditionSettings& settings) {
-  return settings.EditionKeyHex.empty() ? std::u16string() : HexToString(settings.EditionKeyHex);
+TSecretText PassPhraseSuffixOf(const TEditionSettings& settings) {
+  if (settings.EditionKeyHex.empty()) return {};
+  return TSecretText(HexToString(settings.EditionKeyHex));
 }
 
 std::u16string DecryptThis(std::u16string_view anEncryptedString, std::u16string_view passPhrasePrefix,
@@ -64,6 +38,19 @@ std::u16string DecryptThis(std::u16string_view anEncryptedString, std::u16string
   std::u16string result = cipher.DecryptString(anEncryptedString);
   cipher.Burn();
   return result;
+}
+
+TStoredTextKey::TStoredTextKey(std::u16string_view passPhrasePrefix, std::u16string_view passPhraseSuffix)
+    : plain_(passPhraseSuffix.empty()) {
+  if (!plain_) InitKey(cipher_, passPhrasePrefix, passPhraseSuffix);
+}
+
+TStoredTextKey::~TStoredTextKey() { cipher_.Burn(); }
+
+std::u16string TStoredTextKey::DecryptThis(std::u16string_view anEncryptedString) {
+  if (plain_) return ReplaceAll(anEncryptedString, kLineBreakMarker, kLineBreak);
+  cipher_.Reset();
+  return cipher_.DecryptString(anEncryptedString);
 }
 
 std::u16string EncryptThis(std::u16string_view plainText, std::u16string_view passPhrasePrefix,

@@ -4,6 +4,8 @@
 # its painted result) and the viewer's peak memory, and writes BENCHMARKS.md.
 #
 # Usage: scripts/perf-report.sh                everything; rewrites the report
+#        scripts/perf-report.sh --rewrite DIR  the report again from the raw
+#                                              output of a run (its DIR)
 #        scripts/perf-report.sh --waits APP    only the waits and the peak
 #                                              memory of the program APP,
 #                                              printed (to set one build
@@ -12,6 +14,8 @@
 #              GV_PERF_STARTUP_RUNS (start-up runs, default 9),
 #              GV_PERF_CIPHER_RUNS (cipher_bench runs, default 3),
 #              GV_PERF_WAIT_RUNS (presses of each measured key, default 7),
+#              GV_PERF_IDLE_RUNS (starts of the viewer and of the bare Qt
+#              window to idle, default 7),
 #              GV_PERF_REPORT (report file, default BENCHMARKS.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +24,7 @@ build=${GV_PERF_BUILD:-$root/build-perf}
 startup_runs=${GV_PERF_STARTUP_RUNS:-9}
 cipher_runs=${GV_PERF_CIPHER_RUNS:-3}
 wait_runs=${GV_PERF_WAIT_RUNS:-7}
+idle_runs=${GV_PERF_IDLE_RUNS:-7}
 report=${GV_PERF_REPORT:-$root/BENCHMARKS.md}
 work=$(mktemp -d /tmp/gv-perf.XXXXXX)
 title="Security Systems Glossary English-Dutch"
@@ -32,7 +37,8 @@ source "$root/scripts/install-missing.sh"  # defines install_missing
 build_all() {
   say "building $build (Release)"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j2 --target glossary-viewer cipher_bench window_bench startup_bench paint_probe >/dev/null
+  cmake --build "$build" -j2 --target glossary-viewer cipher_bench window_bench startup_bench bare_window \
+    paint_probe >/dev/null
 }
 
 loadavg() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -58,6 +64,14 @@ run_benchmarks() {
       grep -o '[0-9.]* ms' | cut -d' ' -f1 >>"$work/startup.txt" || true
   done
   (($(grep -c . "$work/startup.txt") > 0)) || fail "startup_bench printed nothing"
+  say "bare_window --first-paint, $startup_runs runs"
+  : >"$work/startup-bare.txt"
+  for ((i = 0; i < startup_runs; i++)); do
+    timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+      dbus-run-session -- "$build/bench/window/bare_window" --first-paint 2>/dev/null |
+      grep -o '[0-9.]* ms' | cut -d' ' -f1 >>"$work/startup-bare.txt" || true
+  done
+  (($(grep -c . "$work/startup-bare.txt") > 0)) || fail "bare_window printed nothing"
 }
 
 # --- peak memory of the real program -------------------------------------------
@@ -109,6 +123,9 @@ measure_rss() {
 
 measure_memory() {
   start_xvfb "$work" || fail "Xvfb did not start"
+  measure_idle idle-viewer "$build/app/glossary-viewer" "$title"
+  measure_idle idle-bare "$build/bench/window/bare_window" "Bare Qt window"
+  measure_start_profile
   measure_rss rss-idle ""
   measure_rss rss-fire fire
   measure_rss rss-ing ing
@@ -146,6 +163,56 @@ close_viewer() {
   app_pid=""
 }
 
+# CPU time of every live thread of process $1, in nanoseconds.
+process_cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+
+# Starts $2 (window title $3) $idle_runs times and, once its window is up and
+# its CPU time has stood still for 300 ms, notes the process CPU time from
+# its start and its peak resident set (VmHWM); one "cpu_ms=... hwm_kib=..."
+# line a start in $work/$1.txt.
+measure_idle() {
+  local name=$1 program=$2 wtitle=$3 i pid last now still t0
+  : >"$work/$name.txt"
+  for ((i = 0; i < idle_runs; i++)); do
+    mkdir -p "$work/$name/home" "$work/$name/runtime"
+    chmod 700 "$work/$name/runtime"
+    setsid env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/$name/home" USER="$(id -un)" LANG=C.UTF-8 \
+      DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/$name/runtime" \
+      dbus-run-session -- "$program" >"$work/$name/program.log" 2>&1 &
+    app_pid=$!
+    t0=$SECONDS
+    until win=$(xdotool search --name "^$wtitle\$" 2>/dev/null | head -1) && [ -n "$win" ]; do
+      ((SECONDS - t0 < 60)) || fail "$name: no window"
+      sleep 0.05
+    done
+    pid=$(xdotool getwindowpid "$win")
+    last=$(process_cpu_ns "$pid") still=0
+    while ((still < 3)); do
+      sleep 0.1
+      now=$(process_cpu_ns "$pid")
+      if ((now - last < 200000)); then still=$((still + 1)); else still=0; fi
+      last=$now
+      ((SECONDS - t0 < 60)) || fail "$name: never idle"
+    done
+    echo "cpu_ms=$(awk -v n="$last" 'BEGIN {printf "%.1f", n / 1e6}') hwm_kib=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")" \
+      >>"$work/$name.txt"
+    kill -- "-$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+  done
+  say "$name: $(median_of "$work/$name.txt" cpu_ms) ms CPU to idle, peak $(median_of "$work/$name.txt" hwm_kib) KiB"
+}
+
+# Where the viewer's start-up spends its CPU, by shared object: perf samples
+# of startup_bench (start to first paint) when perf may sample here.
+measure_start_profile() {
+  command -v perf >/dev/null || return 0
+  DISPLAY=$DISPLAY perf record -q -F 10000 -o "$work/start.perf" -- \
+    dbus-run-session -- "$build/bench/window/startup_bench" >/dev/null 2>&1 || return 0
+  perf report -i "$work/start.perf" --stdio --sort dso --comm startup_bench 2>/dev/null |
+    awk '/^ *[0-9.]+%/ {print $1, $2}' >"$work/start-profile.txt" || true
+}
+
 # The program's own process (the window's owner), not the session around it.
 viewer_pid() { xdotool getwindowpid "$win"; }
 
@@ -164,7 +231,7 @@ probe_key() {
 
 # Median of one field (name=value) over the lines of a probe's output.
 median_of() {
-  sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -n |
+  grep -o "\(^\| \)$2=[0-9.]*" "$1" | cut -d= -f2 | sort -n |
     awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
@@ -238,10 +305,18 @@ why = {
         "this shared machine (see the ratio of each run). A miss by more than about 5 % "
         "would be a real slowdown.",
     "full search, process CPU against the bare decipherment":
-        "Besides deciphering, a search paints the window three times (greyed, the result, "
-        "enabled again), about 8 to 10 ms of CPU. One search's process CPU time varies by "
-        "a third between presses on this shared machine, and the bare decipherment with it: "
-        "compare the load average above with that of a run that met the goal.",
+        "Besides deciphering, a search paints the window (greyed, the result, enabled again): "
+        "those paints, not the decipherment, are what the search adds. One search's process "
+        "CPU time varies by a third between presses on this shared machine, and the bare "
+        "decipherment with it: compare the load average above with that of a run that met the goal.",
+    "the edition's 4400 texts as a listing deciphers them (ours: one key set-up; crypto++: one per text)":
+        "With the key set up once, what is left is one CAST-256 block per byte of text "
+        "(8-bit CFB), four blocks side by side; the block itself runs at crypto++'s speed "
+        "(see the block rows).",
+    "start-up process CPU against a bare Qt window":
+        "See where start-up spends its CPU, below.",
+    "start-up peak resident set against a bare Qt window":
+        "See where start-up spends its CPU, below.",
     "`DecryptThis` of 200 stored texts, from scratch each":
         "Most of a text's cost is its fixed part (hash, key schedule, IV); see the "
         "SHA-1 and key-schedule rows for which part grew.",
@@ -305,7 +380,8 @@ w("`cipher_bench`: ours / crypto++ (Debian's libcrypto++) doing the same work, "
 w("")
 w("| work | ours | crypto++ | ours / crypto++ | goal | | ratio of each run |")
 w("|---|---|---|---|---|---|---|")
-pairs = [("DecryptThis", "`DecryptThis` of 200 stored texts, from scratch each", 0.8),
+pairs = [("EditionTexts", "the edition's 4400 texts as a listing deciphers them (ours: one key set-up; crypto++: one per text)", 0.2),
+         ("DecryptThis", "`DecryptThis` of 200 stored texts, from scratch each", 0.8),
          ("Cast256Block", "CAST-256, one 16-byte block, chained", 1.0),
          ("Cast256Buffer", "CAST-256, 4 KiB block by block", None),
          ("Sha1Phrase", "SHA-1 of the 40-byte pass phrase", None),
@@ -348,22 +424,60 @@ w("Bare decipherment alone: all 2200 entries (4400 texts) "
   f"({int(window['BM_BareDecipherLargestGroup'].get('rows', 0))} entries) "
   f"{fmt_time(ms(window['BM_BareDecipherLargestGroup'], 'cpu_time'))} CPU.")
 w("")
-w("## Start-up and memory of the program")
+w("## Start-up against a bare Qt window")
 w("")
+def idle(name, key):
+    return [float(l.split(f"{key}=")[1].split()[0]) for l in (work / f"{name}.txt").read_text().split("\n") if f"{key}=" in l]
 st = [float(x) for x in (work / "startup.txt").read_text().split()]
+st_bare = [float(x) for x in (work / "startup-bare.txt").read_text().split()]
+cpu_v, cpu_b = statistics.median(idle("idle-viewer", "cpu_ms")), statistics.median(idle("idle-bare", "cpu_ms"))
+hwm_v, hwm_b = statistics.median(idle("idle-viewer", "hwm_kib")), statistics.median(idle("idle-bare", "hwm_kib"))
+w("The real program and `bare_window` (`bench/window/BareWindow.cpp`: Qt Widgets alone, one `QLabel`")
+w("of the viewer's size), both built in this run and started the same way under Xvfb with a session")
+w(f"bus of their own, {len(idle('idle-viewer', 'cpu_ms'))} starts each. Process CPU runs from the process's start until its window")
+w("is up and its CPU time has stood still for 300 ms (all live threads, `/proc/PID/task/*/schedstat`);")
+w("the peak resident set (VmHWM) is read at that moment. First paint is from the kernel's start of")
+w("the process to the first paint event of the window (`startup_bench`, `bare_window --first-paint`),")
+w("in steps of 10 ms (the kernel's clock ticks). Medians.")
+w("")
+w("| figure | viewer | bare Qt window | viewer / bare | goal | |")
+w("|---|---|---|---|---|---|")
+r_cpu, r_hwm = cpu_v / cpu_b, hwm_v / hwm_b
+w(f"| process CPU, start to idle | {cpu_v:.1f} ms | {cpu_b:.1f} ms | {r_cpu:.2f} | ≤ 1.2 | "
+  f"{verdict(r_cpu, 1.2, 'start-up process CPU against a bare Qt window')} |")
+w(f"| peak resident set at idle | {hwm_v / 1024:.1f} MiB | {hwm_b / 1024:.1f} MiB | {r_hwm:.2f} | ≤ 1.2 | "
+  f"{verdict(r_hwm, 1.2, 'start-up peak resident set against a bare Qt window')} |")
+w(f"| start-up to first paint (median of {len(st)}; fastest, slowest) | {statistics.median(st):.0f} ms ({min(st):.0f}, {max(st):.0f}) | "
+  f"{statistics.median(st_bare):.0f} ms ({min(st_bare):.0f}, {max(st_bare):.0f}) | – | – | – |")
+w("")
+prof = work / "start-profile.txt"
+if prof.exists() and prof.read_text().strip():
+    shares = {}
+    for line in prof.read_text().split("\n"):
+        if not line.strip(): continue
+        pct, dso = line.split(None, 1)
+        key = re.sub(r"\.so.*", "", dso.strip("[]"))
+        key = "ICU (libicu*)" if key.startswith("libicu") else key
+        shares[key] = shares.get(key, 0.0) + float(pct.rstrip("%"))
+    w("Where the viewer's start-up (to its first paint) spends its CPU, by shared object (perf samples")
+    w("of `startup_bench`, as shares of the program's own samples in user space; the largest):")
+    w("")
+    w("| shared object | share of the samples |")
+    w("|---|---|")
+    total = sum(shares.values()) or 1.0
+    for key, pct in sorted(shares.items(), key=lambda kv: -kv[1])[:10]:
+        w(f"| {key} | {100 * pct / total:.1f} % |")
+    w(f"| ICU (libicu*, all of it) | {100 * shares.get('ICU (libicu*)', 0.0) / total:.1f} % |")
+    w("")
+w("## Memory of the program")
+w("")
 rss = {n: int((work / n / "rss").read_text()) for n in ("rss-idle", "rss-fire", "rss-ing")}
 w("| figure | value |")
 w("|---|---|")
-w(f"| start-up to first paint (`startup_bench`, median of {len(st)} runs) | {statistics.median(st):.0f} ms "
-  f"(fastest {min(st):.0f} ms, slowest {max(st):.0f} ms) |")
 w(f"| peak RSS, idle (start, 3 s, close) | {rss['rss-idle'] / 1024:.1f} MiB |")
 w(f"| peak RSS after a full search for \"fire\" | {rss['rss-fire'] / 1024:.1f} MiB |")
 w(f"| peak RSS after a full search for \"ing\" (several hundred rows) | {rss['rss-ing'] / 1024:.1f} MiB |")
 w("")
-w("Start-up is measured from the kernel's start of the process to the first")
-w("paint event of the main window, under Xvfb with a session bus of its own")
-w("(`xvfb-run -a dbus-run-session -- build-perf/bench/window/startup_bench`),")
-w("in steps of 10 ms (the kernel's clock ticks).")
 w("Peak RSS is `/usr/bin/time -v`'s maximum resident set size of the real")
 w("program under Xvfb, driven with xdotool: idle is start, wait 3 s, close")
 w("through the system menu; the searches type the word into the search box")
@@ -386,7 +500,7 @@ w("| wait | presses | process CPU | wall, key to painted | bare decipherment (CP
 w("|---|---|---|---|---|---|---|---|")
 waits = [("letter group \"s\" (the largest, 247 entries): key \"s\" in the empty search box", "letter.txt",
           "BM_BareDecipherLargestGroup", None),
-         ("full search \"alarm\": Enter", "search.txt", "BM_BareDecipherAllEntries", 2.0)]
+         ("full search \"alarm\": Enter", "search.txt", "BM_BareDecipherAllEntries", 1.3)]
 for what, f, base, goal in waits:
     cpu, wall = probe(work / "waits" / f, "cpu_ms"), probe(work / "waits" / f, "wall_ms")
     bare = ms(window[base], "cpu_time")
@@ -394,6 +508,30 @@ for what, f, base, goal in waits:
     w(f"| {what} | {len(cpu)} | {statistics.median(cpu):.1f} ms | {statistics.median(wall):.0f} ms "
       f"(fastest {min(wall):.0f}) | {fmt_time(bare)} | {ratio:.2f} | {'≤ ' + str(goal) if goal else '–'} | "
       f"{verdict(ratio, goal, 'full search, process CPU against the bare decipherment') if goal else '–'} |")
+def frames(path):
+    out = []
+    for l in path.read_text().split("\n"):
+        if "frame_cpu_ms=" not in l: continue
+        cpu = [float(x) for x in l.split("frame_cpu_ms=")[1].split()[0].split("/") if x]
+        kpx = [int(x) for x in l.split("frame_kpx=")[1].split()[0].split("/") if x]
+        out.append((cpu, kpx))
+    return out
+w("")
+w("The frames of each wait (damage within 4 ms of the one before is one frame): for the frame count")
+w("seen most often, each frame's process CPU (from the end of the frame before, or the key, to the")
+w("end of this one: the work that led to it and its painting) and its damaged area; medians.")
+w("")
+w("| wait | frames (presses with that many) | CPU of each frame | area of each frame |")
+w("|---|---|---|---|")
+for what, f, _, _ in waits:
+    fr = frames(work / "waits" / f)
+    if not fr: continue
+    counts = [len(c) for c, _ in fr]
+    n = max(set(counts), key=counts.count)
+    same = [x for x in fr if len(x[0]) == n]
+    cpu_each = " / ".join(f"{statistics.median(c[i] for c, _ in same):.1f} ms" for i in range(n))
+    kpx_each = " / ".join(f"{statistics.median(k[i] for _, k in same):.0f} kpx" for i in range(n))
+    w(f"| {what.split(':')[0]} | {n} ({len(same)} of {len(fr)}) | {cpu_each} | {kpx_each} |")
 hwm = int((work / "waits" / "hwm").read_text()) / 1024
 w("")
 w("| figure | value | goal | |")
@@ -461,8 +599,14 @@ EOF
 }
 
 main() {
-  scripts/setup.sh
+  [ "${1:-}" = --rewrite ] || scripts/setup.sh
   install_missing xvfb xauth xdotool time dbus-daemon python3 imagemagick libxdamage-dev libxtst-dev
+  if [ "${1:-}" = --rewrite ]; then
+    # Writes the report again from the raw output of an earlier run.
+    work=$(realpath "$2")
+    write_report
+    return
+  fi
   if [ "${1:-}" = --waits ]; then
     waits_only "$(realpath "$2")"
     return

@@ -54,7 +54,7 @@ void TResultsListing::ChooseColumnWidths() {
   }
 }
 
-TResultsListing::TLongWork::TLongWork(TResultsListing& listing) : listing_(listing) {
+TResultsListing::TLongWork::TLongWork(TResultsListing& listing) : listing_(listing), key_(listing.store_) {
   ++listing_.busyDepth_;
   listing_.host_.EnableControls(false);
   listing_.controls_.Application->SetCursor(tk::TCursor::Hourglass);

@@ -8,6 +8,7 @@ namespace gv {
 // pending messages run; End (or leaving the scope, also by an exception)
 // puts the cursor and the controls back. The listing stays under way until
 // the scope ends, so ticks in End's message pause are still turned away.
+// The texts deciphered within it share one key set-up, burnt at its end.
 class TResultsListing::TLongWork {
  public:
   explicit TLongWork(TResultsListing& listing);
@@ -20,6 +21,7 @@ class TResultsListing::TLongWork {
  private:
   TResultsListing& listing_;
   bool ended_ = false;
+  TGlossaryStore::TKeyScope key_;
 };
 
 // Marks a short listing (one letter group) as under way, without the bracket.

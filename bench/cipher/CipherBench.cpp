@@ -4,6 +4,8 @@
 #include "glossary/cipher/Cast256.h"
 #include "glossary/cipher/HexToString.h"
 #include "glossary/cipher/Sha1.h"
+#include "glossary/Edition.h"
+#include "glossary/GlossaryStore.h"
 #include "glossary/StoredText.h"
 
 #include <benchmark/benchmark.h>
@@ -132,6 +134,47 @@ void BM_DecryptThis_CryptoPP(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(stored.size()));
 }
 
+// The shipped edition's 4400 texts (every term of both lists), as a listing
+// of all entries or a full search deciphers them: ours with the key set up
+// once for the run, crypto++ from scratch for every text.
+std::vector<std::u16string_view> EditionTexts(const gv::TGlossaryStore& store) {
+  std::vector<std::u16string_view> texts;
+  for (const auto& e : store.DictionaryA) texts.push_back(e.DELanguageA);
+  for (const auto& e : store.DictionaryB) texts.push_back(e.DELanguageA);
+  return texts;
+}
+
+void BM_EditionTexts_Ours(benchmark::State& state) {
+  const gv::TGlossaryStore store(gv::ShippedEdition());
+  const auto texts = EditionTexts(store);
+  for (auto _ : state) {
+    const gv::TGlossaryStore::TKeyScope key(store);
+    for (std::u16string_view s : texts) {
+      std::u16string text = store.DecryptThis(s);
+      benchmark::DoNotOptimize(text.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+
+void BM_EditionTexts_CryptoPP(benchmark::State& state) {
+  const gv::TGlossaryStore store(gv::ShippedEdition());
+  const auto texts = EditionTexts(store);
+  const gv::TEditionSettings& settings = gv::ShippedEdition().Settings;
+  const std::u16string prefix = settings.PassPhrasePrefix;
+  const gv::TSecretText suffix = gv::PassPhraseSuffixOf(settings);
+  for (const std::u16string_view s : {texts.front(), texts.back()})
+    if (CryptoppDecryptThis(std::u16string(s), prefix, suffix.Str()) != store.DecryptThis(s))
+      state.SkipWithError("crypto++ deciphers the edition differently");
+  for (auto _ : state) {
+    for (std::u16string_view s : texts) {
+      std::u16string text = CryptoppDecryptThis(std::u16string(s), prefix, suffix.Str());
+      benchmark::DoNotOptimize(text.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+
 const std::uint8_t kKey[20] = {0x3A, 0x91, 0x07, 0xC4, 0x5E, 0x22, 0xB8, 0x6D, 0x10, 0xF3,
                                0x84, 0x29, 0xAE, 0x57, 0x6B, 0xD0, 0x1C, 0x95, 0x4F, 0xE2};
 
@@ -232,6 +275,11 @@ BENCHMARK(BM_DecryptThis_CryptoPP)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditionTexts_Ours)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditionTexts_CryptoPP)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Cast256Block_Ours)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Cast256Block_CryptoPP)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Cast256Buffer_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -283,6 +331,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nMedian CPU time ratios:\n");
   reporter.PrintRatio("DecryptThis, 200 texts", "DecryptThis", 0.8);
+  reporter.PrintRatio("edition's 4400 texts", "EditionTexts", 0.2);
   reporter.PrintRatio("CAST-256 block, chained", "Cast256Block", 1.0);
   reporter.PrintRatio("CAST-256 4 KiB, per block", "Cast256Buffer", 0);
   reporter.PrintRatio("SHA-1 of the phrase", "Sha1Phrase", 0);

@@ -20,8 +20,9 @@ gv::TfMain& Window() {
 }
 
 // Deciphers the texts a listing of list A entries [first, last) deciphers:
-// each term and its counterpart.
+// each term and its counterpart, with one key set-up as a listing has.
 void DecipherRange(const gv::TGlossaryStore& store, std::size_t first, std::size_t last) {
+  const gv::TGlossaryStore::TKeyScope key(store);
   for (std::size_t i = first; i < last; ++i) {
     const gv::TDictionaryEntry& e = store.DictionaryA[i];
     benchmark::DoNotOptimize(store.DecryptThis(e.DELanguageA));

@@ -5,9 +5,13 @@
 //
 //   paint_probe PID WINDOW KEYSYM [QUIET_MS] [TIMEOUT_MS]
 //
-// Prints one line: "wall_ms=… cpu_ms=… paints=…", where wall_ms runs from
-// the key press to the end of the last paint it caused. The caret's
-// blinking (narrow damage) does not count as a paint.
+// Prints one line: "wall_ms=… cpu_ms=… paints=… frames=… frame_cpu_ms=a/b/…
+// frame_kpx=a/b/…", where wall_ms runs from the key press to the end of the
+// last paint it caused. The caret's blinking (narrow damage) does not count
+// as a paint. Damage that comes within 4 ms of the one before belongs to the
+// same frame; a frame's CPU is the process's CPU time from the start of the
+// frame before it (or the key) to the end of this one, and its size the
+// damaged area in thousands of pixels.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
@@ -19,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,10 +51,16 @@ bool IsPaint(const XDamageNotifyEvent& e) { return e.area.width > 12 || e.area.h
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+struct TFrame {
+  long long CpuEndNs = 0;
+  long long Pixels = 0;
+};
+
 // Waits for damage until quiet_ms pass without a paint or timeout_ms pass
 // in all; returns the time of the last paint (start when there was none).
+// With pid, the paints are grouped into frames.
 Clock::time_point WatchPaints(Display* dpy, int damageEvent, Clock::time_point start, int quietMs, int timeoutMs,
-                              int& paints) {
+                              int& paints, int pid = 0, std::vector<TFrame>* frames = nullptr) {
   Clock::time_point last = start;
   paints = 0;
   pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
@@ -63,7 +74,13 @@ Clock::time_point WatchPaints(Display* dpy, int damageEvent, Clock::time_point s
         std::fprintf(stderr, "%.1f ms: %dx%d+%d+%d\n", Ms(Clock::now() - start), damage.area.width, damage.area.height,
                      damage.area.x, damage.area.y);
       if (IsPaint(damage)) {
-        last = Clock::now();
+        const Clock::time_point now = Clock::now();
+        if (frames && (paints == 0 || Ms(now - last) > 4.0)) frames->push_back({});
+        if (frames) {
+          frames->back().CpuEndNs = ProcessCpuNs(pid);
+          frames->back().Pixels += static_cast<long long>(damage.area.width) * damage.area.height;
+        }
+        last = now;
         ++paints;
       }
     }
@@ -107,10 +124,22 @@ int main(int argc, char** argv) {
   XTestFakeKeyEvent(dpy, code, False, CurrentTime);
   XFlush(dpy);
   int paints = 0;
-  const Clock::time_point last = WatchPaints(dpy, damageEvent, start, quietMs, timeoutMs, paints);
+  std::vector<TFrame> frames;
+  const Clock::time_point last = WatchPaints(dpy, damageEvent, start, quietMs, timeoutMs, paints, pid, &frames);
   const long long cpuAfter = ProcessCpuNs(pid);
   XCloseDisplay(dpy);
   if (cpuBefore < 0 || cpuAfter < 0) return std::fprintf(stderr, "no process %d\n", pid), 1;
-  std::printf("wall_ms=%.1f cpu_ms=%.1f paints=%d\n", Ms(last - start), (cpuAfter - cpuBefore) / 1e6, paints);
+  std::string frameCpu, framePixels;
+  long long from = cpuBefore;
+  for (const TFrame& f : frames) {
+    char one[64];
+    std::snprintf(one, sizeof one, "%s%.1f", frameCpu.empty() ? "" : "/", (f.CpuEndNs - from) / 1e6);
+    frameCpu += one;
+    std::snprintf(one, sizeof one, "%s%lld", framePixels.empty() ? "" : "/", f.Pixels / 1000);
+    framePixels += one;
+    from = f.CpuEndNs;
+  }
+  std::printf("wall_ms=%.1f cpu_ms=%.1f paints=%d frames=%zu frame_cpu_ms=%s frame_kpx=%s\n", Ms(last - start),
+              (cpuAfter - cpuBefore) / 1e6, paints, frames.size(), frameCpu.c_str(), framePixels.c_str());
   return paints > 0 ? 0 : 3;
 }

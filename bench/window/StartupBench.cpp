@@ -3,28 +3,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
+#include "bench/window/ProcessStart.h"
 #include "ui/RunViewer.h"
 
 namespace {
-
-// Milliseconds since the kernel started this process.
-double MillisecondsSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  std::string field;
-  for (int i = 0; i < 22 && stat >> field; ++i) {
-  }
-  const double startTicks = std::stod(field);
-  std::ifstream uptimeFile("/proc/uptime");
-  double uptime = 0;
-  uptimeFile >> uptime;
-  return (uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
-}
 
 class TFirstPaint : public QObject {
  public:
@@ -32,7 +16,7 @@ class TFirstPaint : public QObject {
     if (event->type() == QEvent::Paint && !Done) {
       Done = true;
       QTimer::singleShot(0, [] {
-        std::printf("start-up to first paint: %.1f ms\n", MillisecondsSinceProcessStart());
+        std::printf("start-up to first paint: %.1f ms\n", gv::bench::MillisecondsSinceProcessStart());
         QApplication::quit();
       });
     }

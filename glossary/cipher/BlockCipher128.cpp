@@ -2,38 +2,17 @@
 
 #include "glossary/cipher/Base64.h"
 #include "glossary/cipher/Bytes.h"
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 
 #include <cstring>
-#include <vector>
 
 namespace gv {
 
 namespace {
 
-// Work space for one text: on the stack for the short texts of a glossary,
-// on the heap only for long ones. It holds plain text, so it is wiped
-// before it is given back.
-class TByteBuffer final {
- public:
-  explicit TByteBuffer(std::size_t size) : size_(size) {
-    if (size > small_.size()) {
-      large_.resize(size);
-      data_ = large_.data();
-    }
-  }
-  TByteBuffer(const TByteBuffer&) = delete;
-  TByteBuffer& operator=(const TByteBuffer&) = delete;
-  ~TByteBuffer() { SecureFill(data_, size_, 0); }
-
-  std::uint8_t* Data() { return data_; }
-
- private:
-  std::array<std::uint8_t, 512> small_;
-  std::vector<std::uint8_t> large_;
-  std::uint8_t* data_ = small_.data();
-  std::size_t size_;
-};
+// Work space for one text: on the stack for the short texts of a glossary.
+// It holds plain text, so it wipes itself.
+using TTextBytes = TSecretBuffer<std::uint8_t, 512>;
 
 }  // namespace
 
@@ -54,32 +33,30 @@ void TBlockCipher128::SetInitVector(const std::uint8_t* initVector) {
 
 void TBlockCipher128::EncryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData, std::size_t size) {
   CheckInitialized();
-  TBlock t;
+  TSecretBuffer<std::uint8_t, 16> t(16);  // key stream
   for (std::size_t i = 0; i < size; ++i) {
-    EncryptECB(CV.data(), t.data());
-    const std::uint8_t c = inData[i] ^ t[0];
+    EncryptECB(CV.data(), t.Data());
+    const std::uint8_t c = inData[i] ^ t.Data()[0];
     outData[i] = c;
     std::memmove(CV.data(), CV.data() + 1, CV.size() - 1);
     CV[15] = c;
   }
-  SecureFill(t.data(), t.size(), 0);
 }
 
 void TBlockCipher128::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData, std::size_t size) {
   CheckInitialized();
-  TBlock t;
+  TSecretBuffer<std::uint8_t, 16> t(16);  // key stream
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t c = inData[i];
-    EncryptECB(CV.data(), t.data());
-    outData[i] = c ^ t[0];
+    EncryptECB(CV.data(), t.Data());
+    outData[i] = c ^ t.Data()[0];
     std::memmove(CV.data(), CV.data() + 1, CV.size() - 1);
     CV[15] = c;
   }
-  SecureFill(t.data(), t.size(), 0);
 }
 
 std::u16string TBlockCipher128::DecryptString(std::u16string_view str) {
-  TByteBuffer buffer(Base64MaxDecodedSize(str.size()));
+  TTextBytes buffer(Base64MaxDecodedSize(str.size()));
   std::uint8_t* bytes = buffer.Data();
   // An odd last byte cannot form a code unit and is dropped.
   const std::size_t n = Base64DecodeInto(str, bytes) & ~std::size_t{1};
@@ -91,7 +68,7 @@ std::u16string TBlockCipher128::DecryptString(std::u16string_view str) {
 
 std::u16string TBlockCipher128::EncryptString(std::u16string_view str) {
   const std::size_t n = 2 * str.size();
-  TByteBuffer buffer(n);
+  TTextBytes buffer(n);
   std::uint8_t* bytes = buffer.Data();
   for (std::size_t i = 0; i < str.size(); ++i) PutUtf16LE(bytes + 2 * i, str[i]);
   EncryptCFB8bit(bytes, bytes, n);

@@ -3,7 +3,7 @@
 #include "glossary/cipher/Bytes.h"
 #include "glossary/cipher/Cast256SBoxes.h"
 #include "glossary/cipher/CipherError.h"
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 
 #include <bit>
 #include <cstring>
@@ -108,27 +108,32 @@ inline TBlockWords DecryptWords(TBlockWords w, const std::uint32_t* kr, const st
 // side lets the CPU overlap them, so four blocks cost far less than four
 // times one. The loops over the blocks are unrolled so that each round's
 // four look-up chains stand side by side in the code.
-[[gnu::always_inline]] inline void EncryptWords4(TBlockWords (&w)[4], const std::uint32_t* kr,
-                                                 const std::uint32_t* km) noexcept {
+// Only the first byte of each block, the top byte of A, is wanted by 8-bit
+// CFB: A is final after the third round of the last reverse quad-round, so
+// the last two rounds (into B and C) are left out.
+template <int N>
+[[gnu::always_inline]] inline void KeyStreamWords(TBlockWords* w, const std::uint32_t* kr,
+                                                  const std::uint32_t* km) noexcept {
   for (int i = 0; i < 24; i += 4) {
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) w[k].c ^= F1(w[k].d, kr[i + 0], km[i + 0]);
+    for (int k = 0; k < N; ++k) w[k].c ^= F1(w[k].d, kr[i + 0], km[i + 0]);
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) w[k].b ^= F2(w[k].c, kr[i + 1], km[i + 1]);
+    for (int k = 0; k < N; ++k) w[k].b ^= F2(w[k].c, kr[i + 1], km[i + 1]);
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) w[k].a ^= F3(w[k].b, kr[i + 2], km[i + 2]);
+    for (int k = 0; k < N; ++k) w[k].a ^= F3(w[k].b, kr[i + 2], km[i + 2]);
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) w[k].d ^= F1(w[k].a, kr[i + 3], km[i + 3]);
+    for (int k = 0; k < N; ++k) w[k].d ^= F1(w[k].a, kr[i + 3], km[i + 3]);
   }
   for (int i = 24; i < 48; i += 4) {
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) w[k].d ^= F1(w[k].a, kr[i + 3], km[i + 3]);
+    for (int k = 0; k < N; ++k) w[k].d ^= F1(w[k].a, kr[i + 3], km[i + 3]);
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) w[k].a ^= F3(w[k].b, kr[i + 2], km[i + 2]);
+    for (int k = 0; k < N; ++k) w[k].a ^= F3(w[k].b, kr[i + 2], km[i + 2]);
+    if (i == 44) break;
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) w[k].b ^= F2(w[k].c, kr[i + 1], km[i + 1]);
+    for (int k = 0; k < N; ++k) w[k].b ^= F2(w[k].c, kr[i + 1], km[i + 1]);
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) w[k].c ^= F1(w[k].d, kr[i + 0], km[i + 0]);
+    for (int k = 0; k < N; ++k) w[k].c ^= F1(w[k].d, kr[i + 0], km[i + 0]);
   }
 }
 
@@ -177,6 +182,36 @@ inline void Octave(std::uint32_t* k, int i) noexcept {
   k[7] ^= F2(k[0], tr[7], tm[7]);
 }
 
+// N successive bytes of 8-bit CFB decipherment: the registers of the N
+// bytes are formed from r and the run's ciphertext, enciphered side by side,
+// and r moves on by N bytes. w (at least N blocks) holds the states.
+template <int N, int M>
+[[gnu::always_inline]] inline void DecryptRun(TBlockWords& r, const std::uint8_t* in, std::uint8_t* out,
+                                              const std::uint32_t* kr, const std::uint32_t* km,
+                                              TBlockWords (&w)[M]) noexcept {
+  static_assert(N <= M && (N < 4 || N % 4 == 0));
+  constexpr int kWords = (N + 3) / 4;
+  std::uint32_t next[kWords];
+  if constexpr (N >= 4) {
+    for (int q = 0; q < kWords; ++q) next[q] = LoadBE32(in + 4 * q);
+  } else {
+    next[0] = 0;
+    for (int j = 0; j < N; ++j) next[0] |= static_cast<std::uint32_t>(in[j]) << (24 - 8 * j);
+  }
+  TBlockWords* v = w;
+  TBlockWords base = r;
+  for (int q = 0; q < kWords; ++q) {
+    for (int j = 0; j < 4 && 4 * q + j < N; ++j) v[4 * q + j] = j == 0 ? base : ShiftIn(base, next[q], j);
+    if (N >= 4) base = {base.b, base.c, base.d, next[q]};
+  }
+  KeyStreamWords<N>(v, kr, km);
+  for (int j = 0; j < N; ++j) out[j] = static_cast<std::uint8_t>((next[j / 4] >> (24 - 8 * (j % 4))) ^ (v[j].a >> 24));
+  if constexpr (N >= 4)
+    r = base;
+  else
+    r = ShiftIn(r, next[0], N);
+}
+
 }  // namespace
 
 TCast256::~TCast256() {
@@ -189,10 +224,13 @@ void TCast256::Init(const std::uint8_t* key, int sizeBits, const std::uint8_t* i
   initialized_ = true;
 
   // Shorter keys are padded with zero bytes to 256 bits.
-  std::array<std::uint8_t, 32> work{};
-  std::memcpy(work.data(), key, static_cast<std::size_t>(sizeBits / 8));
-  std::uint32_t k[8];
-  for (int j = 0; j < 8; ++j) k[j] = LoadBE32(work.data() + 4 * j);
+  // Both work buffers are filled with 0xFF when they go.
+  TSecretBuffer<std::uint8_t, 32, 0xFF> work(32);
+  std::memset(work.Data(), 0, work.Size());
+  std::memcpy(work.Data(), key, static_cast<std::size_t>(sizeBits / 8));
+  TSecretBuffer<std::uint32_t, 8, 0xFF> words(8);
+  std::uint32_t* k = words.Data();
+  for (int j = 0; j < 8; ++j) k[j] = LoadBE32(work.Data() + 4 * j);
   for (int i = 0; i < 12; ++i) {
     Octave(k, 2 * i);
     Octave(k, 2 * i + 1);
@@ -205,9 +243,6 @@ void TCast256::Init(const std::uint8_t* key, int sizeBits, const std::uint8_t* i
     Km[4 * i + 2] = k[3];
     Km[4 * i + 3] = k[1];
   }
-  SecureFill(work.data(), work.size(), 0xFF);
-  SecureFill(k, sizeof k, 0xFF);
-
   SetInitVector(initVector);
 }
 
@@ -251,38 +286,29 @@ void TCast256::EncryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData,
 
 // In decipherment every ciphertext byte is known up front, so the register
 // for byte j is simply bytes j .. j + 15 of IV || ciphertext: the blocks of
-// four successive bytes do not depend on each other and are enciphered
-// together. The four ciphertext bytes are read before any output is written,
-// which keeps in-place calls right.
+// successive bytes do not depend on each other and are enciphered together,
+// four at a time (more run out of registers). The ciphertext bytes of a run are read
+// before any output is written, which keeps in-place calls right.
 void TCast256::DecryptCFB8bit(const std::uint8_t* inData, std::uint8_t* outData, std::size_t size) {
   CheckInitialized();
   TBlockWords r = LoadBlock(CV.data());
-  const std::uint32_t* kr = Kr.data();
-  const std::uint32_t* km = Km.data();
-  std::size_t i = 0;
   TBlockWords w[4]{};  // inner cipher states and key stream: wiped at the end
-  TBlockWords t{};
-  for (; i + 4 <= size; i += 4) {
-    const std::uint32_t next = LoadBE32(inData + i);
-    w[0] = r;
-    w[1] = ShiftIn(r, next, 1);
-    w[2] = ShiftIn(r, next, 2);
-    w[3] = ShiftIn(r, next, 3);
-    EncryptWords4(w, kr, km);
-    for (int k = 0; k < 4; ++k) outData[i + k] = static_cast<std::uint8_t>((next >> (24 - 8 * k)) ^ (w[k].a >> 24));
-    r = {r.b, r.c, r.d, next};
-  }
-  for (; i < size; ++i) {
-    t = EncryptWords(r, kr, km);
-    const std::uint8_t c = inData[i];
-    outData[i] = c ^ static_cast<std::uint8_t>(t.a >> 24);
-    r.a = (r.a << 8) | (r.b >> 24);
-    r.b = (r.b << 8) | (r.c >> 24);
-    r.c = (r.c << 8) | (r.d >> 24);
-    r.d = (r.d << 8) | c;
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) DecryptRun<4>(r, inData + i, outData + i, Kr.data(), Km.data(), w);
+  switch (size - i) {
+    case 3:
+      DecryptRun<3>(r, inData + i, outData + i, Kr.data(), Km.data(), w);
+      break;
+    case 2:
+      DecryptRun<2>(r, inData + i, outData + i, Kr.data(), Km.data(), w);
+      break;
+    case 1:
+      DecryptRun<1>(r, inData + i, outData + i, Kr.data(), Km.data(), w);
+      break;
+    default:
+      break;
   }
   SecureFill(w, sizeof w, 0);
-  SecureFill(&t, sizeof t, 0);
   StoreBlock(CV.data(), r);
 }
 

@@ -2,10 +2,9 @@
 
 #include "glossary/cipher/CipherError.h"
 #include "glossary/cipher/Hash.h"
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -47,21 +46,20 @@ template <class THashType>
 void TCipher::InitStr(std::u16string_view key) {
   static_assert(std::is_base_of_v<THash, THashType>, "InitStr needs a hash class");
   if (initialized_) Burn();
-  // Large enough for every digest of the family; no heap needed.
-  std::array<std::uint8_t, 64> digest{};
+  // Large enough for every digest of the family; no heap needed. Filled
+  // with 0xFF when it goes, whichever way.
+  TSecretBuffer<std::uint8_t, 64, 0xFF> digest(64);
   try {
     THashType hash;
     const int digestBits = hash.DigestSize();
-    if (digestBits < 0 || digestBits > static_cast<int>(8 * digest.size())) throw ECipherError(kMsgHashDigestMemory);
+    if (digestBits < 0 || digestBits > static_cast<int>(8 * digest.Size())) throw ECipherError(kMsgHashDigestMemory);
     hash.Init();
     hash.UpdateStr(key);
-    hash.Final(digest.data());
-    Init(digest.data(), std::min(MaxKeySize(), digestBits), nullptr);
+    hash.Final(digest.Data());
+    Init(digest.Data(), std::min(MaxKeySize(), digestBits), nullptr);
   } catch (...) {
-    SecureFill(digest.data(), digest.size(), 0xFF);
     throw ECipherError(kMsgHashDigestMemory);
   }
-  SecureFill(digest.data(), digest.size(), 0xFF);
 }
 
 }  // namespace gv

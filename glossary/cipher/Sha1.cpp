@@ -1,7 +1,7 @@
 #include "glossary/cipher/Sha1.h"
 
 #include "glossary/cipher/Bytes.h"
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 
 #include <bit>
 #include <cstring>

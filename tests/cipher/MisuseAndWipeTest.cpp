@@ -1,9 +1,14 @@
 #include "glossary/cipher/Cast256.h"
 #include "glossary/cipher/CipherError.h"
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 #include "glossary/cipher/Sha1.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <utility>
 
 #include <functional>
 
@@ -175,6 +180,78 @@ TEST(CipherWipe, SecureFillWritesEveryByte) {
   EXPECT_EQ(buf[0], 0);
   for (std::size_t i = 1; i < 36; ++i) EXPECT_EQ(buf[i], 0xFF);
   EXPECT_EQ(buf[36], 36);
+}
+
+// The buffer inside the object is overwritten with the buffer's own value
+// when it goes; read back through storage that outlives it.
+template <std::uint8_t kWipe>
+bool SmallSecretBufferIsWipedWith() {
+  using TBuffer = TSecretBuffer<std::uint8_t, 32, kWipe>;
+  alignas(TBuffer) unsigned char storage[sizeof(TBuffer)];
+  auto* buffer = new (storage) TBuffer(20);
+  const std::uint8_t* data = buffer->Data();
+  for (std::size_t i = 0; i < buffer->Size(); ++i) buffer->Data()[i] = static_cast<std::uint8_t>(0x40 + i);
+  const std::ptrdiff_t offset = data - reinterpret_cast<const std::uint8_t*>(storage);
+  buffer->~TBuffer();
+  const unsigned char* kept = storage + offset;
+  return std::all_of(kept, kept + 20, [](unsigned char b) { return b == kWipe; });
+}
+
+TEST(SecretTypes, BufferIsWipedWithItsValueWhenItGoes) {
+  EXPECT_TRUE(SmallSecretBufferIsWipedWith<0x00>());
+  EXPECT_TRUE(SmallSecretBufferIsWipedWith<0xFF>());
+}
+
+TEST(SecretTypes, BufferGoesToTheHeapOnlyBeyondItsSmallSize) {
+  TSecretBuffer<char16_t, 8> small(8);
+  TSecretBuffer<char16_t, 8> large(9);
+  const auto inside = [](const auto& b) {
+    const auto* self = reinterpret_cast<const unsigned char*>(&b);
+    const auto* data = reinterpret_cast<const unsigned char*>(b.Data());
+    return data >= self && data < self + sizeof b;
+  };
+  EXPECT_TRUE(inside(small));
+  EXPECT_FALSE(inside(large));
+  EXPECT_EQ(large.Size(), 9u);
+}
+
+// Wipe covers the whole block, also characters already dropped from the
+// end, not only the text's present length.
+TEST(SecretTypes, TextWipeCoversItsWholeBlock) {
+  TSecretText text(std::u16string_view(u"a pass phrase of some length"));
+  text.PopBack();
+  text.PopBack();
+  const char16_t* block = text.Str().data();
+  const std::size_t capacity = text.Str().capacity();
+  text.Wipe();
+  ASSERT_EQ(text.Str().data(), block);  // still the same block, so it can be read
+  EXPECT_TRUE(std::all_of(block, block + capacity, [](char16_t c) { return c == 0; }));
+  EXPECT_TRUE(text.Empty());
+}
+
+TEST(SecretTypes, TextKeepsItsCharactersThroughEveryChange) {
+  TSecretText text;
+  for (char16_t c : std::u16string_view(u"0123456789abcdefghij")) text.Append(c);
+  EXPECT_EQ(text.View(), u"0123456789abcdefghij");
+  text.Reserve(200);
+  EXPECT_EQ(text.View(), u"0123456789abcdefghij");
+  text.PopBack();
+  EXPECT_EQ(text.Back(), u'i');
+  text.Assign(u"short");
+  EXPECT_EQ(text.View(), u"short");
+  TSecretText moved(std::move(text));
+  EXPECT_EQ(moved.View(), u"short");
+  EXPECT_TRUE(text.Empty());  // NOLINT(bugprone-use-after-move): a moved-from secret is empty
+}
+
+// A short string keeps its characters inside the string object, which a
+// move copies: the source's copy is wiped.
+TEST(SecretTypes, TextTakingAShortStringWipesTheSource) {
+  std::u16string source = u"key";
+  const char16_t* inside = source.data();
+  const TSecretText text(std::move(source));
+  EXPECT_EQ(text.View(), u"key");
+  EXPECT_EQ(std::u16string_view(inside, 3), std::u16string_view(u"\0\0\0", 3));
 }
 
 }  // namespace

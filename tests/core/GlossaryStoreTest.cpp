@@ -4,10 +4,13 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "TestEditions.h"
 #include "glossary/Invariants.h"
 #include "glossary/cipher/Base64.h"
+#include "glossary/StoredText.h"
 
 namespace gv {
 namespace {
@@ -162,6 +165,75 @@ TEST(TestEditionStores, PlainNotesKeepTheirLineBreaks) {
     found = true;
   }
   EXPECT_TRUE(found);
+}
+
+// Every stored text of an edition in an order that mixes the lists and the
+// notes, so a text never follows the one it was made beside.
+std::vector<std::u16string_view> MixedTexts(const TGlossaryStore& store) {
+  std::vector<std::u16string_view> texts;
+  const std::size_t n = store.DictionaryA.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    texts.push_back(store.DictionaryA[i].LanguageA());
+    texts.push_back(store.EntryNotes[n - 1 - i]);
+    texts.push_back(store.DictionaryB[(i * 7) % n].LanguageA());
+  }
+  texts.push_back(u"");
+  return texts;
+}
+
+TEST(KeyScope, TextsEqualThoseOfTheKeyPerText) {
+  struct TCase {
+    const char* Name;
+    const TEdition& Edition;
+  };
+  const TCase cases[] = {{"shipped", ShippedEdition()},
+                         {"cipher", TestEditionCipher()},
+                         {"plain", TestEditionPlain()},
+                         {"one language, notes", TestEditionOneLanguageNotes()},
+                         {"one language, compact", TestEditionOneLanguageCompact()},
+                         {"bilingual notes compact", TestEditionBilingualNotesCompact()},
+                         {"all entries", TestEditionAllEntries()},
+                         {"two interfaces", TestEditionTwoInterfaces()}};
+  for (const TCase& c : cases) {
+    const TGlossaryStore store(c.Edition);
+    const std::vector<std::u16string_view> texts = MixedTexts(store);
+    std::vector<std::u16string> perText;
+    for (std::u16string_view t : texts) perText.push_back(store.DecryptThis(t));
+    {
+      const TGlossaryStore::TKeyScope scope(store);
+      ASSERT_TRUE(store.InKeyScope()) << c.Name;
+      for (std::size_t i = 0; i < texts.size(); ++i)
+        ASSERT_EQ(store.DecryptThis(texts[i]), perText[i]) << c.Name << ", text " << i;
+      // Backwards too: no text depends on the one before it.
+      for (std::size_t i = texts.size(); i-- > 0;)
+        ASSERT_EQ(store.DecryptThis(texts[i]), perText[i]) << c.Name << ", text " << i << " backwards";
+    }
+    EXPECT_FALSE(store.InKeyScope()) << c.Name;
+  }
+}
+
+TEST(KeyScope, InnerScopeLeavesTheOuterKeyInPlace) {
+  const TGlossaryStore store(TestEditionCipher());
+  const std::u16string_view stored = store.DictionaryA[1].LanguageA();
+  const std::u16string shown = store.DecryptThis(stored);
+  const TGlossaryStore::TKeyScope outer(store);
+  { const TGlossaryStore::TKeyScope inner(store); }
+  EXPECT_TRUE(store.InKeyScope());
+  EXPECT_EQ(store.DecryptThis(stored), shown);
+}
+
+TEST(KeyScope, StoredTextKeyMatchesDecryptThisForAnyPassPhrase) {
+  const std::u16string texts[] = {u"alarm", u"", u"fire\r\nalarm", u"\u00e9\u00e9n zone", std::u16string(300, u'x')};
+  const std::pair<std::u16string, std::u16string> phrases[] = {
+      {u"prefix", u""}, {u"prefix", u"\x01\x02\xff"}, {u"", u"suffix"}, {std::u16string(70, u'p'), u"s"}};
+  for (const auto& [prefix, suffix] : phrases) {
+    TStoredTextKey key(prefix, suffix);
+    for (const std::u16string& t : texts) {
+      const std::u16string stored = EncryptThis(t, prefix, suffix);
+      EXPECT_EQ(key.DecryptThis(stored), DecryptThis(stored, prefix, suffix)) << stored.size();
+      EXPECT_EQ(key.DecryptThis(stored), t);
+    }
+  }
 }
 
 }  // namespace

@@ -255,6 +255,21 @@ TEST(FullSearchLimits, NoMatchInAnAllEntriesEditionListsEverything) {
   EXPECT_TRUE(h.ListConsistent());
 }
 
+// The search's texts share one key set-up, which lasts as long as the
+// search and no longer; the rows are those of the key set up per text.
+TEST(FullSearchLimits, OneKeySetUpLastsAsLongAsTheSearch) {
+  TSearchHarness h(TestEditionAllEntries());
+  std::vector<bool> keyed;
+  h.Application.OnProcessMessages = [&] { keyed.push_back(h.Store.InKeyScope()); };
+  h.Search(u"  xyzzy ");  // lists everything in a bracket inside the search's
+  h.Application.OnProcessMessages = nullptr;
+  ASSERT_FALSE(keyed.empty());
+  EXPECT_TRUE(keyed.front());
+  EXPECT_FALSE(h.Store.InKeyScope());
+  EXPECT_EQ(h.Rows(), h.Store.iNumbOfEntries);
+  EXPECT_TRUE(h.ListConsistent());
+}
+
 TEST(FullSearchNotes, NotesAreSearchedOnlyWhenTicked) {
   TSearchHarness h(TestEditionOneLanguageNotes());
   ASSERT_FALSE(h.chkSearchInNotes.Checked());

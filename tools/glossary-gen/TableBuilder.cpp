@@ -8,7 +8,7 @@
 #include "edition/TextHelpers.h"
 #include "glossary/Invariants.h"
 #include "glossary/StoredText.h"
-#include "glossary/Wipe.h"
+#include "glossary/cipher/Secret.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/Utf8.h"
 
@@ -93,16 +93,6 @@ void CheckDefaultFirstLetter(const std::vector<TFirstLetterPosition>& groupsA, c
                   "DefaultFirstLetter is neither WildcardChar nor a group letter of list A");
 }
 
-// The generator's copies of the pass phrase, wiped however the build ends.
-struct TPassPhrase {
-  std::u16string Prefix;
-  std::u16string Suffix;
-  ~TPassPhrase() {
-    WipeText(Prefix);
-    WipeText(Suffix);
-  }
-};
-
 }  // namespace
 
 // i * step + offset modulo n, with step coprime to n.
@@ -130,11 +120,11 @@ TBuiltTable BuildTable(const std::vector<TSourcePair>& pairs, const TEditionFile
   const std::vector<std::int32_t> posA = Order(terms1);
   const std::vector<std::int32_t> posB = Order(terms2);
 
-  TPassPhrase key;
-  key.Prefix = s.PassPhrasePrefix;
-  key.Suffix = PassPhraseSuffixOf(s);
-  const std::u16string& prefix = key.Prefix;
-  const std::u16string& suffix = key.Suffix;
+  // The generator's copies of the pass phrase, wiped however the build ends.
+  const TSecretText prefixCopy(s.PassPhrasePrefix);
+  const TSecretText suffixCopy = PassPhraseSuffixOf(s);
+  const std::u16string& prefix = prefixCopy.Str();
+  const std::u16string& suffix = suffixCopy.Str();
   auto store = [&](const std::u16string& text) { return EncryptThis(text, prefix, suffix); };
   const std::vector<std::int32_t> ids = PairIdentifiers(n);
 

@@ -8,10 +8,9 @@
 
 #include "edition/TextHelpers.h"
 #include "glossary/StoredText.h"
-#include "glossary/Wipe.h"
 #include "glossary/cipher/Base64.h"
 #include "glossary/cipher/Bytes.h"
-#include "glossary/cipher/SecureWipe.h"
+#include "glossary/cipher/Secret.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
 #include "tools/glossary-gen/GenError.h"
@@ -37,37 +36,26 @@ std::optional<std::string> Option(int argc, char** argv, const char* name) {
   return std::nullopt;
 }
 
-// Text that held key material, wiped however the run ends.
-struct TSecretBytes {
-  std::string Value;
-  ~TSecretBytes() { gv::SecureFill(Value.data(), Value.size(), 0); }
-};
-
-struct TSecretText {
-  std::u16string Value;
-  ~TSecretText() { gv::WipeText(Value); }
-};
-
 // Four digits a code unit: its low byte, then its high byte.
-bool PassPhraseFromHex(std::string_view hex, std::u16string& phrase) {
+bool PassPhraseFromHex(std::string_view hex, gv::TSecretText& phrase) {
   if (hex.size() % 4 != 0) return false;
   auto byteAt = [hex](std::size_t i) {
     const int hi = gv::HexDigitValue(static_cast<unsigned char>(hex[i]));
     const int lo = gv::HexDigitValue(static_cast<unsigned char>(hex[i + 1]));
     return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
   };
-  phrase.reserve(hex.size() / 4);  // no reallocation leaves a copy behind
+  phrase.Reserve(hex.size() / 4);
   for (std::size_t i = 0; i < hex.size(); i += 4) {
     const int low = byteAt(i), high = byteAt(i + 2);
     if (low < 0 || high < 0) return false;
-    phrase += static_cast<char16_t>(low | (high << 8));
+    phrase.Append(static_cast<char16_t>(low | (high << 8)));
   }
   return true;
 }
 
 // The pass phrase's hexadecimal form, never from the command line, where
 // every local user could read it.
-bool ReadPassHex(int argc, char** argv, TSecretBytes& hex) {
+bool ReadPassHex(int argc, char** argv, gv::TSecretBytes& hex) {
   if (Option(argc, argv, "--pass-hex")) {
     std::cerr << "glossary-gen: --pass-hex is not accepted (the command line is visible to other users); "
                  "use --pass-env VARIABLE or --pass-file FILE\n";
@@ -79,15 +67,14 @@ bool ReadPassHex(int argc, char** argv, TSecretBytes& hex) {
       std::cerr << "glossary-gen: the environment variable " << *variable << " is not set\n";
       return false;
     }
-    hex.Value = value;
+    hex.Assign(value);
   } else if (const auto file = Option(argc, argv, "--pass-file")) {
-    hex.Value = gv::gen::ReadRegularFile(*file);
+    hex = gv::TSecretBytes(gv::gen::ReadRegularFile(*file));
   } else {
     std::cerr << kUsage;
     return false;
   }
-  while (!hex.Value.empty() && (hex.Value.back() == '\n' || hex.Value.back() == '\r' || hex.Value.back() == ' '))
-    hex.Value.pop_back();
+  while (!hex.Empty() && (hex.Back() == '\n' || hex.Back() == '\r' || hex.Back() == ' ')) hex.PopBack();
   return true;
 }
 
@@ -133,22 +120,22 @@ std::optional<std::string> TranscodeLine(const std::string& line, int lineNo, bo
 // handed over as two halves, as the viewer holds it. Output lines stay in
 // step with the input: a failed line gives an empty one.
 int Transcode(int argc, char** argv, bool encode) {
-  TSecretBytes hex;
+  gv::TSecretBytes hex;
   if (!ReadPassHex(argc, argv, hex)) return 2;
-  TSecretText phrase, prefix, suffix;
-  if (!PassPhraseFromHex(hex.Value, phrase.Value)) {
+  gv::TSecretText phrase, prefix, suffix;
+  if (!PassPhraseFromHex(hex.View(), phrase)) {
     std::cerr << "glossary-gen: the pass phrase must be whole UTF-16LE code units in hexadecimal\n";
     return 2;
   }
-  if (!phrase.Value.empty()) {
-    prefix.Value.assign(phrase.Value, 0, phrase.Value.size() - 1);
-    suffix.Value.assign(phrase.Value, phrase.Value.size() - 1);
+  if (!phrase.Empty()) {
+    prefix.Assign(phrase.View().substr(0, phrase.Size() - 1));
+    suffix.Assign(phrase.View().substr(phrase.Size() - 1));
   }
   int status = 0;
   std::string line;
   for (int lineNo = 1; std::getline(std::cin, line); ++lineNo) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::optional<std::string> result = TranscodeLine(line, lineNo, encode, prefix.Value, suffix.Value);
+    const std::optional<std::string> result = TranscodeLine(line, lineNo, encode, prefix.Str(), suffix.Str());
     if (!result) status = 1;
     std::cout << result.value_or("") << '\n';
   }
