@@ -15,6 +15,7 @@
 #include "glossary/StoredText.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
+#include "tools/glossary-gen/EditionIdentity.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
 #include "tools/glossary-gen/TableBuilder.h"
@@ -515,6 +516,151 @@ TEST(CppWriter, NameMustBeACppIdentifier) {
   EXPECT_THROW(WriteEditionSource(edition, table, "X() {} int y"), std::invalid_argument);
 }
 
+// The names the build installs an edition under: stated in [Package], or
+// derived from the menu name and the web address.
+TEST(EditionIdentity, StatedOrDerivedNames) {
+  struct TCase {
+    std::vector<std::pair<std::string, std::string>> Set;
+    std::vector<std::string> Add;
+    std::string ProgramName, AppId;
+  };
+  const TCase cases[] = {
+      {{{"AppShortTitle", "\"Fire Safety Glossary\""}, {"MakerWebAddress", "\"https://fire.example.net/\""}},
+       {},
+       "fire-safety-glossary",
+       "net.example.fire.FireSafetyGlossary"},
+      // Only ASCII letters and digits survive.
+      {{{"AppShortTitle", "\"Glossaire S\\u00E9curit\\u00E9\""},
+        {"MakerWebAddress", "\"https://glossary.example.org/\""}},
+       {},
+       "glossaire-s-curit",
+       "org.example.glossary.GlossaireSCurit"},
+      {{{"AppShortTitle", "\"  Fire  safety\\u2014glossary  \""}, {"MakerWebAddress", "\"https://fire.example.net/\""}},
+       {},
+       "fire-safety-glossary",
+       "net.example.fire.FireSafetyGlossary"},
+      // No short title: the window title.
+      {{{"AppShortTitle", "\"\""},
+        {"AppTitleA", "\"Lock Terms\""},
+        {"MakerWebAddress", "\"https://locks.example.org\""}},
+       {},
+       "lock-terms",
+       "org.example.locks.LockTerms"},
+      // Host in lower case without www., port and path; a leading digit gets an underscore.
+      {{{"AppShortTitle", "\"3D Glossary\""}, {"MakerWebAddress", "\"http://WWW.Example.COM:8080/path\""}},
+       {},
+       "3d-glossary",
+       "com.example._3DGlossary"},
+      {{{"AppShortTitle", "\"Glossary\""}, {"MakerWebAddress", "\"ftp://1st.my-site.org\""}},
+       {},
+       "glossary",
+       "org.my_site._1st.Glossary"},
+      // No host: org.example.
+      {{{"AppShortTitle", "\"Glossary\""}, {"MakerWebAddress", "\"\""}}, {}, "glossary", "org.example.Glossary"},
+      {{{"AppShortTitle", "\"Glossary\""}, {"MakerWebAddress", "\"mailto:terms@example.net\""}},
+       {},
+       "glossary",
+       "org.example.Glossary"},
+      // Stated names win, even where no name could be derived.
+      {{{"AppShortTitle", "\"x\""}, {"MakerWebAddress", "\"https://localhost/\""}},
+       {"[Package]", "ProgramName = \"terms\"", "AppStreamId = \"org.example.Terms\""},
+       "terms",
+       "org.example.Terms"},
+  };
+  for (const TCase& c : cases) {
+    TSettingsFile file;
+    for (const auto& [key, value] : c.Set) file.Set(key, value);
+    for (const std::string& line : c.Add) file.Add(line);
+    const TEditionIdentity id = IdentityOf(ParseEditionText(file.Text(), "x.conf"));
+    EXPECT_EQ(id.ProgramName, c.ProgramName) << file.Text();
+    EXPECT_EQ(id.AppId, c.AppId) << file.Text();
+  }
+}
+
+TEST(EditionIdentity, RefusesNamesThatCannotBeDerivedAtTheirSetting) {
+  const TSettingsFile f;
+  struct TCase {
+    std::string ShortTitle, WebAddress, Expected;
+  };
+  const std::string programHint = "is no Debian package name: state ProgramName in a [Package] section";
+  const std::string idHint =
+      "(from MakerWebAddress and AppShortTitle) is no reverse-DNS id: state AppStreamId in a "
+      "[Package] section";
+  const TCase cases[] = {
+      {"x", "https://fire.example.net/",
+       At("x.conf", f.Line("AppShortTitle"), "the program name \"x\" (from AppShortTitle) " + programHint)},
+      {"\\u00C9\\u00E9", "https://fire.example.net/",
+       At("x.conf", f.Line("AppShortTitle"), "the program name \"\" (from AppShortTitle) " + programHint)},
+      {"Glossary", "https://localhost/",
+       At("x.conf", f.Line("MakerWebAddress"), "the id \"localhost.Glossary\" " + idHint)},
+      {"Glossary", "https://example.org./",
+       At("x.conf", f.Line("MakerWebAddress"), "the id \".org.example.Glossary\" " + idHint)},
+      {"Glossary", "https://www./", At("x.conf", f.Line("MakerWebAddress"), "the id \".Glossary\" " + idHint)},
+  };
+  for (const TCase& c : cases) {
+    const std::string text = TSettingsFile()
+                                 .Set("AppShortTitle", "\"" + c.ShortTitle + "\"")
+                                 .Set("MakerWebAddress", "\"" + c.WebAddress + "\"")
+                                 .Text();
+    EXPECT_EQ(ErrorOf([&] { IdentityOf(ParseEditionText(text, "x.conf")); }), c.Expected) << c.ShortTitle;
+  }
+}
+
+TEST(EditionIdentity, TextsAndLanguages) {
+  const TEditionFile shipped = ReadEditionFile(GV_EDITION_DIR "/edition.conf");
+  const TEditionIdentity id = IdentityOf(shipped);
+  EXPECT_EQ(id.ProgramName, "glossary-viewer");
+  EXPECT_EQ(id.AppId, "org.example.GlossaryViewer");
+  EXPECT_EQ(id.ShortTitle, "Security Systems Glossary");
+  EXPECT_EQ(id.Lang1, "English");
+  EXPECT_EQ(id.Lang2, "Dutch");
+  EXPECT_EQ(id.WebAddress, Utf16ToUtf8(shipped.Settings.MakerWebAddress));
+
+  // One line each, and one CMake list element; one language: no second name.
+  const std::string text = TSettingsFile()
+                               .Set("AppShortTitle", "\"Terms\"")
+                               .Set("AppTitleA", "\"Terms; \\u00E9\\r\\nand\\tmore\"")
+                               .Set("NumbOfLanguages", "1")
+                               .Set("LangName", "\"Fran\\u00E7ais\"")
+                               .Text();
+  const TEditionIdentity one = IdentityOf(ParseEditionText(text, "x.conf"));
+  EXPECT_EQ(one.Title, "Terms, \xC3\xA9 and more");
+  EXPECT_EQ(one.Lang1,
+            "Fran\xC3\xA7"
+            "ais");
+  EXPECT_EQ(one.Lang2, "");
+}
+
+// What CMake reads back is what was written, whatever the texts hold.
+TEST(EditionIdentity, CMakeReadsTheValuesBack) {
+  TEditionIdentity id;
+  id.ProgramName = "terms";
+  id.AppId = "org.example.Terms";
+  id.ShortTitle = "a \"quoted\" title";
+  id.Title = "back\\slash \\n ${CMAKE_COMMAND} $ENV{HOME} @GV_TITLE@";
+  id.Description = "caf\xC3\xA9 # not a comment )";
+  id.WebAddress = "https://example.org/?a=1&b=2";
+  id.Lang1 = "English";
+  const TTempDir dir;
+  const std::string names = dir.Write("names.cmake", IdentityCMakeText(id));
+  const std::string script =
+      dir.Write("show.cmake", "include(" + names +
+                                  ")\n"
+                                  "foreach(n PROGRAM_NAME APP_ID SHORT_TITLE TITLE DESCRIPTION WEB_ADDRESS "
+                                  "LANG1 LANG2)\n"
+                                  "  message(\"${n}=[${GV_${n}}]\")\n"
+                                  "endforeach()\n");
+  FILE* pipe = popen((std::string("cmake -P ") + script + " 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string shown;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) shown += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << shown;
+  EXPECT_EQ(shown, "PROGRAM_NAME=[terms]\nAPP_ID=[org.example.Terms]\nSHORT_TITLE=[" + id.ShortTitle + "]\nTITLE=[" +
+                       id.Title + "]\nDESCRIPTION=[" + id.Description + "]\nWEB_ADDRESS=[" + id.WebAddress +
+                       "]\nLANG1=[English]\nLANG2=[]\n");
+}
+
 // The command-line tool, as a maintainer uses it.
 std::string RunCommand(const std::string& command, int& status) {
   std::string output;
@@ -629,6 +775,32 @@ TEST(GeneratorTool, BuildFailsCleanly) {
   const TBuildRun run = RunBuild(conf, good, out, "X");
   EXPECT_EQ(run.Status, 0) << run.Message;
   EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+TEST(GeneratorTool, IdentityPrintsTheEditionsNames) {
+  int status = 0;
+  const std::string tool = GLOSSARY_GEN;
+  EXPECT_EQ(RunCommand(tool + " identity " GV_EDITION_DIR "/../test-editions/own-edition", status),
+            "set(GV_PROGRAM_NAME \"fire-safety-glossary\")\n"
+            "set(GV_APP_ID \"net.example.fire.FireSafetyGlossary\")\n"
+            "set(GV_SHORT_TITLE \"Fire Safety Glossary\")\n"
+            "set(GV_TITLE \"Fire Safety Glossary English-Dutch\")\n"
+            "set(GV_DESCRIPTION \"Twelve English and Dutch terms of fire safety: a test edition.\")\n"
+            "set(GV_WEB_ADDRESS \"https://fire.example.net/\")\n"
+            "set(GV_LANG1 \"English\")\n"
+            "set(GV_LANG2 \"Dutch\")\n");
+  EXPECT_EQ(status, 0);
+
+  const TTempDir dir;
+  dir.Write("edition.conf", TSettingsFile().Set("AppShortTitle", "\"x\"").Text());
+  const std::string out = RunCommand(tool + " identity " + dir.Path.string() + " 2>" + dir.File("err"), status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(
+      ReadAll(dir.File("err"))
+          .rfind(dir.File("edition.conf") + ":" + std::to_string(TSettingsFile().Line("AppShortTitle")) + ": ", 0),
+      0u)
+      << ReadAll(dir.File("err"));
 }
 
 }  // namespace

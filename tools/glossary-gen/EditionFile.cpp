@@ -263,51 +263,74 @@ void CheckSettings(const TParser& p, const TEditionFile& f) {
     p.FailAt(f.LineOf("Build.MinTermLength"), "MinTermLength is greater than a MaxTermLength");
 }
 
-// The program, package and icon name: a Debian package name, which is also a
-// safe file name.
-bool IsProgramName(const std::u16string& s) {
-  if (s.size() < 2) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char16_t c = s[i];
-    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-    if (!alnum && (i == 0 || (c != u'-' && c != u'+' && c != u'.'))) return false;
-  }
-  return true;
-}
-
-// Desktop-entry and AppStream id: reverse-DNS, at least three elements of
-// letters, digits and underscores, none starting with a digit.
-bool IsAppStreamId(const std::u16string& s) {
-  int elements = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= s.size(); ++i) {
-    if (i < s.size() && s[i] != u'.') {
-      const char16_t c = s[i];
-      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-      if (!letter && !(i > start && c >= u'0' && c <= u'9')) return false;
-      continue;
-    }
-    if (i == start) return false;
-    ++elements;
-    start = i + 1;
-  }
-  return elements >= 3;
-}
-
 // [Package] is read by the build's install rules, not compiled in: checked here
 // so that a bad name fails with its line.
-bool CheckPackageKey(const TParser& p, const std::string& key, const std::string& value) {
-  if (key == "ProgramName") {
-    if (!IsProgramName(p.Text(value)))
+void ReadPackageLine(const TParser& p, const TEntry& e, TPackageNames& names) {
+  if (e.Key == "ProgramName") {
+    names.ProgramName = p.Text(e.Value);
+    if (!IsProgramName(names.ProgramName))
       p.Fail("ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit");
-    return true;
-  }
-  if (key == "AppStreamId") {
-    if (!IsAppStreamId(p.Text(value)))
+  } else if (e.Key == "AppStreamId") {
+    names.AppStreamId = p.Text(e.Value);
+    if (!IsAppStreamId(names.AppStreamId))
       p.Fail("AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)");
-    return true;
+  } else {
+    p.Fail("unknown key " + e.Key + " in [Package]");
   }
-  return false;
+}
+
+// Where the reader is: the section it is in, each header's line, and
+// whether table B starts from table A.
+struct TReadState {
+  std::string Section;
+  std::map<std::string, int> Headers;
+  bool SameAsTableA = false;
+};
+
+void CheckLineCharacters(const TParser& p, const std::string& line) {
+  for (char c : line)
+    if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127)
+      p.Fail("control character in the line (write it as an escape such as \\u0000)");
+}
+
+void ReadHeader(const TParser& p, const std::string& line, TReadState& state) {
+  if (line.back() != ']') p.Fail("a section header is written [Name]");
+  state.Section = line.substr(1, line.size() - 2);
+  const std::string& section = state.Section;
+  if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build" && section != "Package")
+    p.Fail("unknown section [" + section + "]");
+  state.Headers.emplace(section, p.Line);
+}
+
+void ReadKeyLine(const TParser& p, const std::string& line, TReadState& state, TEditionFile& result) {
+  const std::size_t eq = line.find('=');
+  if (eq == std::string::npos) p.Fail("expected Key = value");
+  const TEntry e{TrimAscii(line.substr(0, eq)), TrimAscii(line.substr(eq + 1))};
+  const std::string& section = state.Section;
+  if (section.empty()) p.Fail("a setting outside of any section");
+  if (!result.KeyLines.emplace(section + "." + e.Key, p.Line).second) p.Fail(e.Key + " is stated twice");
+  if (section == "Settings")
+    ReadSettingsLine(p, e, result);
+  else if (section == "TableA")
+    ReadTableLine(p, e, result.TableA, "TableA");
+  else if (section == "TableB")
+    ReadTableBLine(p, e, result, state.SameAsTableA);
+  else if (section == "Package")
+    ReadPackageLine(p, e, result.Package);
+  else
+    ReadBuildLine(p, e, result.Checks);
+}
+
+// Faults about the file as a whole are reported at its last line.
+void CheckWholeFile(TParser& p, TReadState& state, TEditionFile& result) {
+  p.Line = p.Line > 0 ? p.Line : 1;
+  RequireAll<TEditionSettings>(p, result, "Settings", state.Headers["Settings"], kSettingsFields);
+  RequireAll<TInterfaceTexts>(p, result, "TableA", state.Headers["TableA"], kTextFields);
+  if (state.SameAsTableA)
+    FillTableBFromA(result);
+  else
+    RequireAll<TInterfaceTexts>(p, result, "TableB", state.Headers["TableB"], kTextFields);
+  CheckSettings(p, result);
 }
 
 }  // namespace
@@ -316,52 +339,20 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
   TEditionFile result;
   result.FileName = fileName;
   TParser p(fileName);
-  std::string section;
-  std::map<std::string, int> headers;
-  bool sameAsTableA = false;
+  TReadState state;
   std::istringstream in(WithoutByteOrderMark(text));
   std::string rawLine;
   while (std::getline(in, rawLine)) {
     ++p.Line;
     const std::string line = TrimAscii(rawLine);
-    for (char c : line)
-      if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127)
-        p.Fail("control character in the line (write it as an escape such as \\u0000)");
+    CheckLineCharacters(p, line);
     if (line.empty() || line[0] == '#') continue;
-    if (line.front() == '[') {
-      if (line.back() != ']') p.Fail("a section header is written [Name]");
-      section = line.substr(1, line.size() - 2);
-      if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build" &&
-          section != "Package")
-        p.Fail("unknown section [" + section + "]");
-      headers.emplace(section, p.Line);
-      continue;
-    }
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos) p.Fail("expected Key = value");
-    const TEntry e{TrimAscii(line.substr(0, eq)), TrimAscii(line.substr(eq + 1))};
-    if (section.empty()) p.Fail("a setting outside of any section");
-    if (!result.KeyLines.emplace(section + "." + e.Key, p.Line).second) p.Fail(e.Key + " is stated twice");
-    if (section == "Settings")
-      ReadSettingsLine(p, e, result);
-    else if (section == "TableA")
-      ReadTableLine(p, e, result.TableA, "TableA");
-    else if (section == "TableB")
-      ReadTableBLine(p, e, result, sameAsTableA);
-    else if (section == "Package") {
-      if (!CheckPackageKey(p, e.Key, e.Value)) p.Fail("unknown key " + e.Key + " in [Package]");
-    } else
-      ReadBuildLine(p, e, result.Checks);
+    if (line.front() == '[')
+      ReadHeader(p, line, state);
+    else
+      ReadKeyLine(p, line, state, result);
   }
-  // Faults about the file as a whole are reported at its last line.
-  p.Line = p.Line > 0 ? p.Line : 1;
-  RequireAll<TEditionSettings>(p, result, "Settings", headers["Settings"], kSettingsFields);
-  RequireAll<TInterfaceTexts>(p, result, "TableA", headers["TableA"], kTextFields);
-  if (sameAsTableA)
-    FillTableBFromA(result);
-  else
-    RequireAll<TInterfaceTexts>(p, result, "TableB", headers["TableB"], kTextFields);
-  CheckSettings(p, result);
+  CheckWholeFile(p, state, result);
   return result;
 }
 
@@ -423,7 +414,39 @@ std::string WriteEditionText(const TEditionFile& edition) {
   out += "MinTermLength = " + std::to_string(c.MinTermLength) + "\n";
   out += "MaxTermLength1 = " + std::to_string(c.MaxTermLength1) + "\n";
   out += "MaxTermLength2 = " + std::to_string(c.MaxTermLength2) + "\n";
+  const TPackageNames& names = edition.Package;
+  if (names.ProgramName.empty() && names.AppStreamId.empty()) return out;
+  out += "[Package]\n";
+  if (!names.ProgramName.empty()) out += "ProgramName = " + QuotedText(names.ProgramName) + "\n";
+  if (!names.AppStreamId.empty()) out += "AppStreamId = " + QuotedText(names.AppStreamId) + "\n";
   return out;
+}
+
+bool IsProgramName(const std::u16string& s) {
+  if (s.size() < 2) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    if (!alnum && (i == 0 || (c != u'-' && c != u'+' && c != u'.'))) return false;
+  }
+  return true;
+}
+
+bool IsAppStreamId(const std::u16string& s) {
+  int elements = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] != u'.') {
+      const char16_t c = s[i];
+      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+      if (!letter && !(i > start && c >= u'0' && c <= u'9')) return false;
+      continue;
+    }
+    if (i == start) return false;
+    ++elements;
+    start = i + 1;
+  }
+  return elements >= 3;
 }
 
 TEditionFile ReadEditionFile(const std::string& path) { return ParseEditionText(ReadRegularFile(path), path); }

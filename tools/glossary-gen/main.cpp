@@ -14,6 +14,7 @@
 #include "glossary/cipher/SecureWipe.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
+#include "tools/glossary-gen/EditionIdentity.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
 #include "tools/glossary-gen/InputFile.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kUsage =
     "usage:\n"
     "  glossary-gen build --settings FILE --source FILE --output FILE --name FUNCTION\n"
+    "  glossary-gen identity EDITION_DIR   (the names the build installs the edition under, as CMake set() lines)\n"
     "  glossary-gen encode (--pass-env VARIABLE | --pass-file FILE)   (display text on stdin, stored text on stdout)\n"
     "  glossary-gen decode (--pass-env VARIABLE | --pass-file FILE)   (stored text on stdin, display text on stdout)\n"
     "The environment variable or the file holds the pass phrase's UTF-16LE bytes in hexadecimal;\n"
@@ -161,6 +163,7 @@ int main(int argc, char** argv) {
   try {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "build") return Build(argc, argv);
+    if (command == "identity" && argc == 3) return gv::gen::IdentityCommand(argv[2], std::cout, std::cerr);
     if (command == "encode") return Transcode(argc, argv, true);
     if (command == "decode") return Transcode(argc, argv, false);
     std::cerr << kUsage;
