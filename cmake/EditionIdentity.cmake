@@ -8,6 +8,8 @@
 #   GV_DESCRIPTION      about text (AppDescriptionA)
 #   GV_WEB_ADDRESS      MakerWebAddress
 #   GV_LANG1, GV_LANG2  the languages' names (GV_LANG2 empty in one-language editions)
+#   GV_GLOSSARY_SOURCE  the glossary source the settings name ([Build] GlossarySource,
+#                       by default glossary.tsv beside them)
 # The settings file has one reader, the generator's: its settings part is
 # built here as a small program of its own (tools/glossary-gen/identity),
 # natively with the build machine's compiler even when the rest is
@@ -60,8 +62,8 @@ endfunction()
 
 function(gv_read_edition_identity dir)
   set(conf "${dir}/edition.conf")
-  if(NOT EXISTS "${conf}" OR NOT EXISTS "${dir}/glossary.tsv")
-    message(FATAL_ERROR "GV_EDITION_DIR=${dir} must hold edition.conf and glossary.tsv")
+  if(NOT EXISTS "${conf}")
+    message(FATAL_ERROR "GV_EDITION_DIR=${dir} must hold edition.conf")
   endif()
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${conf}")
   _gv_build_identity_tool(tool)
@@ -76,7 +78,10 @@ function(gv_read_edition_identity dir)
     message(FATAL_ERROR "${why}")
   endif()
   include(${names})
-  foreach(name PROGRAM_NAME APP_ID SHORT_TITLE TITLE DESCRIPTION WEB_ADDRESS LANG1 LANG2)
+  if(NOT EXISTS "${GV_GLOSSARY_SOURCE}")
+    message(FATAL_ERROR "${conf}: the glossary source ${GV_GLOSSARY_SOURCE} does not exist")
+  endif()
+  foreach(name PROGRAM_NAME APP_ID SHORT_TITLE TITLE DESCRIPTION WEB_ADDRESS LANG1 LANG2 GLOSSARY_SOURCE)
     set(GV_${name} "${GV_${name}}" PARENT_SCOPE)
   endforeach()
 endfunction()

@@ -40,6 +40,7 @@ constexpr TRange kRanges[] = {
     {"MaxResults", 1, 1000000},      {"MaxSearchLength", 1, 1000},    {"MinSearchLength", 1, 1000},
     {"SameAsTableA", 0, 1},          {"ExpectedEntries", 1, 1000000}, {"a group count", 1, 1000000},
     {"MinTermLength", 1, 1000},      {"MaxTermLength1", 1, 1000},     {"MaxTermLength2", 1, 1000},
+    {"SkipIncompleteEntries", 0, 1},
 };
 
 const TRange& RangeOf(const std::string& key) {
@@ -198,7 +199,67 @@ void ReadTableBLine(const TParser& p, const TEntry& e, TEditionFile& f, bool& sa
     ReadTableLine(p, e, f.TableB, "TableB");
 }
 
-void ReadBuildLine(const TParser& p, const TEntry& e, TBuildChecks& c) {
+// "en, en-GB": language codes as BCP 47 writes them, letters, digits and -.
+std::vector<std::string> LanguageCodes(const TParser& p, const std::u16string& text) {
+  std::vector<std::string> codes;
+  std::string code;
+  auto flush = [&] {
+    if (code.empty()) p.Fail("language codes are written \"en, en-GB\"");
+    codes.push_back(code);
+    code.clear();
+  };
+  for (char16_t c : text) {
+    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    if (c == u',')
+      flush();
+    else if (alnum || (c == u'-' && !code.empty()))
+      code += static_cast<char>(c);
+    else if (c != u' ')
+      p.Fail("language codes are written \"en, en-GB\" (letters, digits and -)");
+  }
+  flush();
+  return codes;
+}
+
+// "nl-BE Belgium, en-US United States"
+std::vector<std::pair<std::string, std::u16string>> RegionQualifiers(const TParser& p, const std::u16string& text) {
+  std::vector<std::pair<std::string, std::u16string>> qualifiers;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(u',', start);
+    if (end == std::u16string::npos) end = text.size();
+    std::u16string item = text.substr(start, end - start);
+    start = end + 1;
+    while (!item.empty() && item.front() == u' ') item.erase(0, 1);
+    while (!item.empty() && item.back() == u' ') item.pop_back();
+    const std::size_t space = item.find(u' ');
+    if (space == std::u16string::npos || item.find_first_of(u"()") != std::u16string::npos)
+      p.Fail("region qualifiers are written \"nl-BE Belgium, en-US United States\"");
+    const std::vector<std::string> code = LanguageCodes(p, item.substr(0, space));
+    qualifiers.emplace_back(code.front(), item.substr(space + 1));
+  }
+  return qualifiers;
+}
+
+bool ReadSourceLine(const TParser& p, const TEntry& e, TSourceSettings& s) {
+  if (e.Key == "GlossarySource")
+    s.GlossarySource = p.Text(e.Value);
+  else if (e.Key == "Language1Codes")
+    s.Language1Codes = LanguageCodes(p, p.Text(e.Value));
+  else if (e.Key == "Language2Codes")
+    s.Language2Codes = LanguageCodes(p, p.Text(e.Value));
+  else if (e.Key == "RegionQualifiers")
+    s.RegionQualifiers = RegionQualifiers(p, p.Text(e.Value));
+  else if (e.Key == "SkipIncompleteEntries")
+    s.SkipIncompleteEntries = static_cast<int>(p.Number(e.Key, e.Value));
+  else
+    return false;
+  return true;
+}
+
+void ReadBuildLine(const TParser& p, const TEntry& e, TEditionFile& f) {
+  TBuildChecks& c = f.Checks;
+  if (ReadSourceLine(p, e, f.Source)) return;
   if (e.Key == "ExpectedEntries")
     c.ExpectedEntries = static_cast<int>(p.Number(e.Key, e.Value));
   else if (e.Key == "ExpectedGroupsA")
@@ -263,6 +324,47 @@ void CheckSettings(const TParser& p, const TEditionFile& f) {
     p.FailAt(f.LineOf("Build.MinTermLength"), "MinTermLength is greater than a MaxTermLength");
 }
 
+bool EndsWithNoCase(const std::u16string& s, std::u16string_view tail) {
+  if (s.size() < tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    char16_t c = s[s.size() - tail.size() + i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != tail[i]) return false;
+  }
+  return true;
+}
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+bool ListsCode(const std::vector<std::string>& codes, const std::string& code) {
+  for (const std::string& c : codes)
+    if (LowerAscii(c) == LowerAscii(code)) return true;
+  return false;
+}
+
+void CheckSourceSettings(const TParser& p, const TEditionFile& f) {
+  const TSourceSettings& s = f.Source;
+  const int sourceLine = f.LineOf("Build.GlossarySource");
+  if (!IsTsvSource(s.GlossarySource) && !IsTbxSource(s.GlossarySource))
+    p.FailAt(sourceLine, "GlossarySource must name a .tsv or a .tbx file");
+  if (IsTbxSource(s.GlossarySource) && s.Language1Codes.empty())
+    p.FailAt(sourceLine, "a TBX source needs Language1Codes, the xml:lang codes of language 1 (\"en, en-GB\")");
+  if (IsTbxSource(s.GlossarySource) && f.Settings.Bilingual() && s.Language2Codes.empty())
+    p.FailAt(sourceLine, "a TBX source needs Language2Codes, the xml:lang codes of language 2 (\"nl, nl-BE\")");
+  for (const std::string& code : s.Language2Codes)
+    if (ListsCode(s.Language1Codes, code))
+      p.FailAt(f.LineOf("Build.Language2Codes"),
+               "the language code " + code + " is in both Language1Codes and Language2Codes");
+  for (const auto& [code, qualifier] : s.RegionQualifiers)
+    if (!ListsCode(s.Language1Codes, code) && !ListsCode(s.Language2Codes, code))
+      p.FailAt(f.LineOf("Build.RegionQualifiers"),
+               "the region qualifier's code " + code + " is in neither Language1Codes nor Language2Codes");
+}
+
 // [Package] is read by the build's install rules, not compiled in: checked here
 // so that a bad name fails with its line.
 void ReadPackageLine(const TParser& p, const TEntry& e, TPackageNames& names) {
@@ -318,7 +420,7 @@ void ReadKeyLine(const TParser& p, const std::string& line, TReadState& state, T
   else if (section == "Package")
     ReadPackageLine(p, e, result.Package);
   else
-    ReadBuildLine(p, e, result.Checks);
+    ReadBuildLine(p, e, result);
 }
 
 // Faults about the file as a whole are reported at its last line.
@@ -331,6 +433,7 @@ void CheckWholeFile(TParser& p, TReadState& state, TEditionFile& result) {
   else
     RequireAll<TInterfaceTexts>(p, result, "TableB", state.Headers["TableB"], kTextFields);
   CheckSettings(p, result);
+  CheckSourceSettings(p, result);
 }
 
 }  // namespace
@@ -399,6 +502,27 @@ void WriteSection(std::string& out, const char* section, const TFields& fields, 
   });
 }
 
+std::string JoinedText(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+  return QuotedText(std::u16string(out.begin(), out.end()));
+}
+
+// What differs from the defaults.
+void WriteSourceSettings(std::string& out, const TSourceSettings& s) {
+  const TSourceSettings defaults;
+  if (s.GlossarySource != defaults.GlossarySource) out += "GlossarySource = " + QuotedText(s.GlossarySource) + "\n";
+  if (!s.Language1Codes.empty()) out += "Language1Codes = " + JoinedText(s.Language1Codes) + "\n";
+  if (!s.Language2Codes.empty()) out += "Language2Codes = " + JoinedText(s.Language2Codes) + "\n";
+  if (!s.RegionQualifiers.empty()) {
+    std::u16string items;
+    for (const auto& [code, qualifier] : s.RegionQualifiers)
+      items += (items.empty() ? u"" : u", ") + std::u16string(code.begin(), code.end()) + u" " + qualifier;
+    out += "RegionQualifiers = " + QuotedText(items) + "\n";
+  }
+  if (s.SkipIncompleteEntries != 0) out += "SkipIncompleteEntries = 1\n";
+}
+
 }  // namespace
 
 std::string WriteEditionText(const TEditionFile& edition) {
@@ -414,6 +538,7 @@ std::string WriteEditionText(const TEditionFile& edition) {
   out += "MinTermLength = " + std::to_string(c.MinTermLength) + "\n";
   out += "MaxTermLength1 = " + std::to_string(c.MaxTermLength1) + "\n";
   out += "MaxTermLength2 = " + std::to_string(c.MaxTermLength2) + "\n";
+  WriteSourceSettings(out, edition.Source);
   const TPackageNames& names = edition.Package;
   if (names.ProgramName.empty() && names.AppStreamId.empty()) return out;
   out += "[Package]\n";
@@ -448,6 +573,16 @@ bool IsAppStreamId(const std::u16string& s) {
   }
   return elements >= 3;
 }
+
+std::string SourcePathOf(const TEditionFile& edition) {
+  const std::string name = Utf16ToUtf8(edition.Source.GlossarySource);
+  if (!name.empty() && name.front() == '/') return name;
+  const std::size_t slash = edition.FileName.rfind('/');
+  return slash == std::string::npos ? name : edition.FileName.substr(0, slash + 1) + name;
+}
+
+bool IsTsvSource(const std::u16string& path) { return EndsWithNoCase(path, u".tsv"); }
+bool IsTbxSource(const std::u16string& path) { return EndsWithNoCase(path, u".tbx"); }
 
 TEditionFile ReadEditionFile(const std::string& path) { return ParseEditionText(ReadRegularFile(path), path); }
 

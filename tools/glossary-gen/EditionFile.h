@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "edition/EditionSettings.h"
 #include "edition/InterfaceTexts.h"
@@ -18,6 +20,21 @@ struct TBuildChecks {
   int MaxTermLength2 = 255;
 };
 
+// Where the glossary comes from, from the optional [Build] keys; the
+// defaults read glossary.tsv.
+struct TSourceSettings {
+  std::u16string GlossarySource = u"glossary.tsv";  // beside the settings file; .tsv or .tbx
+  // The xml:lang codes of each language in a TBX source, as written ("en-GB").
+  std::vector<std::string> Language1Codes;
+  std::vector<std::string> Language2Codes;
+  // A code and the qualifier its terms add to the pair's language-1 term:
+  // {"nl-BE", u"Belgium"} gives "alarm centre (Belgium)".
+  std::vector<std::pair<std::string, std::u16string>> RegionQualifiers;
+  // A TBX entry without a term in one of the languages: a fault (0), or left
+  // out with a warning (1).
+  int SkipIncompleteEntries = 0;
+};
+
 // The optional [Package] names the edition installs under; empty: not stated
 // (derived from other settings, see EditionIdentity.h).
 struct TPackageNames {
@@ -30,6 +47,7 @@ struct TEditionFile {
   TInterfaceTexts TableA;
   TInterfaceTexts TableB;
   TBuildChecks Checks;
+  TSourceSettings Source;
   TPackageNames Package;
   // Where each value was stated, so that a later check can name the line:
   // file name and "Section.Key" -> line number.
@@ -58,6 +76,13 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
 // full, [Build] and [Package] with what is stated); ParseEditionText reads it
 // back to the same values.
 std::string WriteEditionText(const TEditionFile& edition);
+
+// The glossary source the settings name, beside the settings file.
+std::string SourcePathOf(const TEditionFile& edition);
+
+// Which reader a glossary source needs, by its name's ending (any case).
+bool IsTsvSource(const std::u16string& path);
+bool IsTbxSource(const std::u16string& path);
 
 // The program, package and icon name: a Debian package name (2 or more of
 // a-z 0-9 + - . starting with a letter or digit), which is also a safe file

@@ -111,6 +111,7 @@ TEditionIdentity IdentityOf(const TEditionFile& edition) {
   id.WebAddress = OneLine(s.MakerWebAddress);
   id.Lang1 = OneLine(edition.TableA.LangName);
   id.Lang2 = s.Bilingual() ? OneLine(s.Lang2NameA) : "";
+  id.GlossarySource = SourcePathOf(edition);
   const std::string titleKey = titleForShort ? "Settings.AppTitleA" : "Settings.AppShortTitle";
 
   id.ProgramName =
@@ -139,6 +140,7 @@ std::string IdentityCMakeText(const TEditionIdentity& identity) {
       {"GV_WEB_ADDRESS", &identity.WebAddress},
       {"GV_LANG1", &identity.Lang1},
       {"GV_LANG2", &identity.Lang2},
+      {"GV_GLOSSARY_SOURCE", &identity.GlossarySource},
   };
   std::string out;
   for (const auto& [name, value] : values) out += std::string("set(") + name + " " + CMakeQuoted(*value) + ")\n";

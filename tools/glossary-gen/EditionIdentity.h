@@ -8,14 +8,15 @@ namespace gv::gen {
 
 // What the install rules name and describe the program by, in UTF-8.
 struct TEditionIdentity {
-  std::string ProgramName;  // program file, Debian package, icon and window class
-  std::string AppId;        // desktop-entry and AppStream id (reverse-DNS)
-  std::string ShortTitle;   // menu name: AppShortTitle, else AppTitleA
-  std::string Title;        // AppTitleA
-  std::string Description;  // AppDescriptionA
-  std::string WebAddress;   // MakerWebAddress
-  std::string Lang1;        // table A's LangName
-  std::string Lang2;        // Lang2NameA; empty in a one-language edition
+  std::string ProgramName;     // program file, Debian package, icon and window class
+  std::string AppId;           // desktop-entry and AppStream id (reverse-DNS)
+  std::string ShortTitle;      // menu name: AppShortTitle, else AppTitleA
+  std::string Title;           // AppTitleA
+  std::string Description;     // AppDescriptionA
+  std::string WebAddress;      // MakerWebAddress
+  std::string Lang1;           // table A's LangName
+  std::string Lang2;           // Lang2NameA; empty in a one-language edition
+  std::string GlossarySource;  // the glossary source's path (SourcePathOf)
 };
 
 // The names [Package] states, or, where it is silent, names derived from the
@@ -32,7 +33,8 @@ TEditionIdentity IdentityOf(const TEditionFile& edition);
 std::string IdentityCMakeText(const TEditionIdentity& identity);
 
 // `identity EDITION_DIR`: reads EDITION_DIR/edition.conf and writes its
-// identity's CMake lines to out; a fault goes to err as file:line: message.
+// identity's CMake lines to out, and the path of its glossary source
+// (GV_GLOSSARY_SOURCE); a fault goes to err as file:line: message.
 // Returns the exit status.
 int IdentityCommand(const std::string& editionDir, std::ostream& out, std::ostream& err);
 

@@ -8,6 +8,7 @@
 #include "edition/TextHelpers.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/InputFile.h"
+#include "tools/glossary-gen/TbxSource.h"
 #include "tools/glossary-gen/Utf8.h"
 
 namespace gv::gen {
@@ -162,7 +163,10 @@ std::vector<TSourcePair> ParseGlossarySource(const std::string& source, const st
   return pairs;
 }
 
-std::vector<TSourcePair> ReadGlossarySource(const std::string& path, const TEditionFile& edition) {
+std::vector<TSourcePair> ReadGlossarySource(const std::string& path, const TEditionFile& edition,
+                                            std::vector<std::string>* warnings) {
+  if (IsTbxSource(std::u16string(path.begin(), path.end())))
+    return ParseTbxSource(ReadRegularFile(path, kMaxTbxBytes), path, edition, warnings);
   return ParseGlossarySource(ReadRegularFile(path), path, edition);
 }
 

@@ -41,6 +41,11 @@ class TSeenPairs {
 
 std::vector<TSourcePair> ParseGlossarySource(const std::string& text, const std::string& fileName,
                                              const TEditionFile& edition);
-std::vector<TSourcePair> ReadGlossarySource(const std::string& path, const TEditionFile& edition);
+
+// Reads the glossary source at path with the reader its name asks for: a
+// .tbx file as TBX (TbxSource.h), anything else as TSV. Warnings (entries a
+// TBX source leaves out) are added to `warnings`.
+std::vector<TSourcePair> ReadGlossarySource(const std::string& path, const TEditionFile& edition,
+                                            std::vector<std::string>* warnings = nullptr);
 
 }  // namespace gv::gen

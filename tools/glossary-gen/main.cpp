@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "edition/TextHelpers.h"
 #include "glossary/StoredText.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
-    "  glossary-gen build --settings FILE --source FILE --output FILE --name FUNCTION\n"
+    "  glossary-gen build --settings FILE [--source FILE] --output FILE --name FUNCTION\n"
+    "      (the source defaults to the settings' GlossarySource beside them; a .tbx file is read as TBX)\n"
     "  glossary-gen identity EDITION_DIR   (the names the build installs the edition under, as CMake set() lines)\n"
     "  glossary-gen encode (--pass-env VARIABLE | --pass-file FILE)   (display text on stdin, stored text on stdout)\n"
     "  glossary-gen decode (--pass-env VARIABLE | --pass-file FILE)   (stored text on stdin, display text on stdout)\n"
@@ -95,10 +97,9 @@ bool ReadPassHex(int argc, char** argv, TSecretBytes& hex) {
 
 int Build(int argc, char** argv) {
   const auto settings = Option(argc, argv, "--settings");
-  const auto source = Option(argc, argv, "--source");
   const auto output = Option(argc, argv, "--output");
   const auto name = Option(argc, argv, "--name");
-  if (!settings || !source || !output || !name) {
+  if (!settings || !output || !name) {
     std::cerr << kUsage;
     return 2;
   }
@@ -107,8 +108,11 @@ int Build(int argc, char** argv) {
     return 2;
   }
   const gv::gen::TEditionFile edition = gv::gen::ReadEditionFile(*settings);
-  const auto pairs = gv::gen::ReadGlossarySource(*source, edition);
-  const gv::gen::TBuiltTable table = gv::gen::BuildTable(pairs, edition, *source);
+  const std::string source = Option(argc, argv, "--source").value_or(gv::gen::SourcePathOf(edition));
+  std::vector<std::string> warnings;
+  const auto pairs = gv::gen::ReadGlossarySource(source, edition, &warnings);
+  for (const std::string& warning : warnings) std::cerr << warning << '\n';
+  const gv::gen::TBuiltTable table = gv::gen::BuildTable(pairs, edition, source);
   gv::gen::WriteFileAtomically(*output, gv::gen::WriteEditionSource(edition, table, *name));
   return 0;
 }
