@@ -575,7 +575,7 @@ bool IsAppStreamId(const std::u16string& s) {
 }
 
 std::string SourcePathOf(const TEditionFile& edition) {
-  const std::string name = Utf16ToUtf8(edition.Source.GlossarySource);
+  std::string name = Utf16ToUtf8(edition.Source.GlossarySource);
   if (!name.empty() && name.front() == '/') return name;
   const std::size_t slash = edition.FileName.rfind('/');
   return slash == std::string::npos ? name : edition.FileName.substr(0, slash + 1) + name;
