@@ -1,6 +1,6 @@
 # gv_read_edition_identity(<dir>)
-# Reads from <dir>/edition.conf what the install rules name the program by,
-# and sets in the caller's scope:
+# Sets in the caller's scope what the install rules name and describe the
+# program by, as the generator reads it from <dir>/edition.conf:
 #   GV_PROGRAM_NAME     program file, Debian package, icon and window class name
 #   GV_APP_ID           desktop-entry and AppStream id (reverse-DNS)
 #   GV_SHORT_TITLE      menu name (AppShortTitle)
@@ -8,142 +8,80 @@
 #   GV_DESCRIPTION      about text (AppDescriptionA)
 #   GV_WEB_ADDRESS      MakerWebAddress
 #   GV_LANG1, GV_LANG2  the languages' names (GV_LANG2 empty in one-language editions)
-# ProgramName and AppStreamId come from the optional [Package] section; where
-# it does not state them, they are derived from AppShortTitle and the host of
-# MakerWebAddress. glossary-gen checks the stated ones; the derived ones are
-# checked here.
+#   GV_GLOSSARY_SOURCE  the glossary source the settings name ([Build] GlossarySource,
+#                       by default glossary.tsv beside them)
+# The settings file has one reader, the generator's: its settings part is
+# built here as a small program of its own (tools/glossary-gen/identity),
+# natively with the build machine's compiler even when the rest is
+# cross-compiled, and prints the names as set() lines (`glossary-gen identity`
+# prints the same). A fault in the settings stops the configuration with
+# file:line: message.
 
-# The section's lines, from the header to the next section.
-function(_gv_edition_section text section out)
-  string(FIND "${text}" "\n[${section}]" at)
-  if(at EQUAL -1)
-    set(${out} "" PARENT_SCOPE)
-    return()
-  endif()
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${text}" ${at} -1 rest)
-  string(FIND "${rest}" "\n[" next)
-  if(NOT next EQUAL -1)
-    string(SUBSTRING "${rest}" 0 ${next} rest)
-  endif()
-  set(${out} "${rest}\n" PARENT_SCOPE)
-endfunction()
+set(GV_HOST_CXX "c++" CACHE STRING "The build machine's C++ compiler, for the configure-time tools of a cross build")
 
-# A "quoted" text value of key in the section's lines, unescaped to UTF-8.
-function(_gv_edition_text lines key out)
-  set(value "")
-  if(lines MATCHES "\n[ \t]*${key}[ \t]*=[ \t]*\"(([^\"\\\\]|\\\\.)*)\"[ \t\r]*\n")
-    set(value "${CMAKE_MATCH_1}")
+# Builds edition-identity in <build>/edition-identity (incrementally, once
+# configured) and puts its path in <out>.
+function(_gv_build_identity_tool out)
+  set(src ${PROJECT_SOURCE_DIR}/tools/glossary-gen/identity)
+  set(bin ${CMAKE_BINARY_DIR}/edition-identity)
+  if(CMAKE_CROSSCOMPILING)
+    set(cxx "${GV_HOST_CXX}")
+  else()
+    set(cxx "${CMAKE_CXX_COMPILER}")
   endif()
-  string(REPLACE "\\\"" "\"" value "${value}")
-  string(REPLACE "\\r" "" value "${value}")
-  string(REPLACE "\\n" " " value "${value}")
-  string(REPLACE "\\t" " " value "${value}")
-  while(value MATCHES "\\\\u([0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f])")
-    set(hex "${CMAKE_MATCH_1}")
-    math(EXPR cp "0x${hex}")
-    if(cp LESS 128)
-      string(ASCII ${cp} utf8)
-    elseif(cp LESS 2048)
-      math(EXPR b1 "192 + (${cp} >> 6)")
-      math(EXPR b2 "128 + (${cp} & 63)")
-      string(ASCII ${b1} ${b2} utf8)
-    else()
-      math(EXPR b1 "224 + (${cp} >> 12)")
-      math(EXPR b2 "128 + ((${cp} >> 6) & 63)")
-      math(EXPR b3 "128 + (${cp} & 63)")
-      string(ASCII ${b1} ${b2} ${b3} utf8)
+  # A cross build's toolchain must not reach the native tool through the
+  # environment.
+  set(native_env ${CMAKE_COMMAND} -E env --unset=CMAKE_TOOLCHAIN_FILE --unset=CXXFLAGS --unset=LDFLAGS)
+  if(NOT EXISTS ${bin}/CMakeCache.txt)
+    execute_process(
+      COMMAND ${native_env} ${CMAKE_COMMAND} -S ${src} -B ${bin} -G "${CMAKE_GENERATOR}" -DCMAKE_BUILD_TYPE=Release
+              -DCMAKE_CXX_COMPILER=${cxx} -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+      RESULT_VARIABLE failed
+      OUTPUT_VARIABLE log
+      ERROR_VARIABLE log)
+    if(failed)
+      file(REMOVE_RECURSE ${bin})
+      message(FATAL_ERROR "Configuring edition-identity (the settings reader) failed:\n${log}")
     endif()
-    string(REPLACE "\\u${hex}" "${utf8}" value "${value}")
-  endwhile()
-  string(REPLACE "\\\\" "\\" value "${value}")
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-function(_gv_edition_number lines key out)
-  set(value "")
-  if(lines MATCHES "\n[ \t]*${key}[ \t]*=[ \t]*([0-9]+)")
-    set(value "${CMAKE_MATCH_1}")
   endif()
-  set(${out} "${value}" PARENT_SCOPE)
+  execute_process(
+    COMMAND ${native_env} ${CMAKE_COMMAND} --build ${bin}
+    RESULT_VARIABLE failed
+    OUTPUT_VARIABLE log
+    ERROR_VARIABLE log)
+  if(failed)
+    message(FATAL_ERROR "Building edition-identity (the settings reader) failed:\n${log}")
+  endif()
+  # Configure again when the reader changes, so that its names stay current.
+  include(${PROJECT_SOURCE_DIR}/tools/glossary-gen/SettingsReader.cmake)
+  set(gen ${PROJECT_SOURCE_DIR}/tools/glossary-gen)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GV_SETTINGS_READER_SOURCES}
+               ${gen}/IdentityMain.cpp ${gen}/EditionFile.h ${gen}/EditionIdentity.h)
+  set(${out} ${bin}/edition-identity PARENT_SCOPE)
 endfunction()
 
 function(gv_read_edition_identity dir)
   set(conf "${dir}/edition.conf")
-  if(NOT EXISTS "${conf}" OR NOT EXISTS "${dir}/glossary.tsv")
-    message(FATAL_ERROR "GV_EDITION_DIR=${dir} must hold edition.conf and glossary.tsv")
+  if(NOT EXISTS "${conf}")
+    message(FATAL_ERROR "GV_EDITION_DIR=${dir} must hold edition.conf")
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${conf}")
-  file(READ "${conf}" text)
-  # Semicolons would split CMake lists; the names below never hold one.
-  string(REPLACE ";" "," text "\n${text}")
-
-  _gv_edition_section("${text}" Settings settings)
-  _gv_edition_section("${text}" TableA tableA)
-  _gv_edition_section("${text}" Package package)
-  _gv_edition_text("${settings}" AppShortTitle short_title)
-  _gv_edition_text("${settings}" AppTitleA title)
-  _gv_edition_text("${settings}" AppDescriptionA description)
-  _gv_edition_text("${settings}" MakerWebAddress web)
-  _gv_edition_text("${tableA}" LangName lang1)
-  _gv_edition_text("${settings}" Lang2NameA lang2)
-  _gv_edition_number("${settings}" NumbOfLanguages languages)
-  if(languages STREQUAL "1")
-    set(lang2 "")
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${conf}")
+  _gv_build_identity_tool(tool)
+  set(names ${CMAKE_BINARY_DIR}/edition-identity.cmake)
+  execute_process(
+    COMMAND ${tool} ${dir}
+    RESULT_VARIABLE failed
+    OUTPUT_FILE ${names}
+    ERROR_VARIABLE why)
+  if(failed)
+    file(REMOVE ${names})
+    message(FATAL_ERROR "${why}")
   endif()
-  _gv_edition_text("${package}" ProgramName program)
-  _gv_edition_text("${package}" AppStreamId app_id)
-
-  if(short_title STREQUAL "")
-    set(short_title "${title}")
+  include(${names})
+  if(NOT EXISTS "${GV_GLOSSARY_SOURCE}")
+    message(FATAL_ERROR "${conf}: the glossary source ${GV_GLOSSARY_SOURCE} does not exist")
   endif()
-  # Derived names: "Glossaire Sécurité" -> glossaire-s-curit; the host
-  # glossary.example.org -> org.example.glossary.GlossaireSCurit.
-  if(program STREQUAL "")
-    string(TOLOWER "${short_title}" program)
-    string(REGEX REPLACE "[^a-z0-9]+" "-" program "${program}")
-    string(REGEX REPLACE "^-+|-+$" "" program "${program}")
-  endif()
-  if(app_id STREQUAL "")
-    set(domain "org.example")
-    if(web MATCHES "^[a-zA-Z]+://([^/:]+)")
-      string(TOLOWER "${CMAKE_MATCH_1}" host)
-      string(REGEX REPLACE "^www\\." "" host "${host}")
-      string(REPLACE "." ";" labels "${host}")
-      list(REVERSE labels)
-      list(TRANSFORM labels REPLACE "[^a-z0-9_]" "_")
-      list(TRANSFORM labels REPLACE "^([0-9])" "_\\1")
-      list(JOIN labels "." domain)
-    endif()
-    string(REGEX REPLACE "[^A-Za-z0-9]+" ";" words "${short_title}")
-    set(camel "")
-    foreach(word IN LISTS words)
-      string(SUBSTRING "${word}" 0 1 first)
-      string(SUBSTRING "${word}" 1 -1 tail)
-      string(TOUPPER "${first}" first)
-      string(APPEND camel "${first}${tail}")
-    endforeach()
-    if(camel MATCHES "^[0-9]")
-      set(camel "_${camel}")
-    endif()
-    set(app_id "${domain}.${camel}")
-  endif()
-
-  if(NOT program MATCHES "^[a-z0-9][a-z0-9+.-]+$")
-    message(FATAL_ERROR "${conf}: the program name \"${program}\" (from AppShortTitle) is no Debian package name: "
-                        "state ProgramName in a [Package] section")
-  endif()
-  if(NOT app_id MATCHES "^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)(\\.[A-Za-z_][A-Za-z0-9_]*)+$")
-    message(FATAL_ERROR "${conf}: the id \"${app_id}\" (from MakerWebAddress and AppShortTitle) is no reverse-DNS id: "
-                        "state AppStreamId in a [Package] section")
-  endif()
-
-  set(GV_PROGRAM_NAME "${program}" PARENT_SCOPE)
-  set(GV_APP_ID "${app_id}" PARENT_SCOPE)
-  set(GV_SHORT_TITLE "${short_title}" PARENT_SCOPE)
-  set(GV_TITLE "${title}" PARENT_SCOPE)
-  set(GV_DESCRIPTION "${description}" PARENT_SCOPE)
-  set(GV_WEB_ADDRESS "${web}" PARENT_SCOPE)
-  set(GV_LANG1 "${lang1}" PARENT_SCOPE)
-  set(GV_LANG2 "${lang2}" PARENT_SCOPE)
+  foreach(name PROGRAM_NAME APP_ID SHORT_TITLE TITLE DESCRIPTION WEB_ADDRESS LANG1 LANG2 GLOSSARY_SOURCE)
+    set(GV_${name} "${GV_${name}}" PARENT_SCOPE)
+  endforeach()
 endfunction()

@@ -1,5 +1,5 @@
 // The generator from its input files to the written table: the settings file
-// and glossary source readers, the table builder, the C++ writer and the
+// and glossary source readers (TSV and TBX), the table builder, the C++ writer and the
 // atomic write. Bad input must end in EGenError naming the file and a line of
 // it, never in anything else; good input must come out in the written source
 // exactly as it went in.
@@ -26,6 +26,7 @@
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
 #include "tools/glossary-gen/TableBuilder.h"
+#include "tools/glossary-gen/TbxSource.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ std::vector<gv::gen::TSourcePair> ReadSource(const TGenFiles& f, const TEditionF
   return gv::gen::ReadGlossarySource(f.SourcePath, e);
 }
 std::vector<gv::gen::TSourcePair> ParseSource(const TGenFiles& f, const TEditionFile& e) {
+  if (gv::gen::IsTbxSource(std::u16string(f.SourcePath.begin(), f.SourcePath.end())))
+    return gv::gen::ParseTbxSource(f.SourceText, f.SourcePath, e);
   return gv::gen::ParseGlossarySource(f.SourceText, f.SourcePath, e);
 }
 gv::gen::TBuiltTable Build(const TGenFiles& f, const std::vector<gv::gen::TSourcePair>& pairs, const TEditionFile& e) {
@@ -97,8 +100,9 @@ std::size_t LineCount(const std::string& text) {
 
 // Every key a settings file can state, in any section.
 std::vector<std::string> KeyNames() {
-  std::vector<std::string> names = {"SameAsTableA",  "ExpectedEntries", "ExpectedGroupsA", "ExpectedGroupsB",
-                                    "MinTermLength", "MaxTermLength1",  "MaxTermLength2"};
+  std::vector<std::string> names = {"SameAsTableA",   "ExpectedEntries", "ExpectedGroupsA",  "ExpectedGroupsB",
+                                    "MinTermLength",  "MaxTermLength1",  "MaxTermLength2",   "GlossarySource",
+                                    "Language1Codes", "Language2Codes",  "RegionQualifiers", "SkipIncompleteEntries"};
   auto collect = [&names](const char* name, auto&) { names.emplace_back(name); };
   gv::TEditionSettings settings;
   gv::gen::VisitSettings(settings, collect);
@@ -312,6 +316,23 @@ const std::vector<TEditionFile>& PlainEditions() {
   return editions;
 }
 
+// The same editions reading a TBX source: English and Dutch, Flemish terms
+// qualified.
+const std::vector<TEditionFile>& TbxEditions() {
+  static const std::vector<TEditionFile> editions = [] {
+    std::vector<TEditionFile> tbx = PlainEditions();
+    for (TEditionFile& edition : tbx) {
+      edition.Source.GlossarySource = u"glossary.tbx";
+      edition.Source.Language1Codes = {"en", "en-GB"};
+      edition.Source.Language2Codes = {"nl", "nl-BE"};
+      edition.Source.RegionQualifiers = {{"nl-BE", u"Belgium"}};
+    }
+    tbx.back().Source.SkipIncompleteEntries = 1;
+    return tbx;
+  }();
+  return editions;
+}
+
 // Reads the source under the edition and builds it; a table that comes out
 // keeps every rule and is written exactly.
 void ReadAndBuild(const TGenFiles& f, const TEditionFile& edition) {
@@ -378,9 +399,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   TGenFiles f{PathOf("edition.conf"), "", PathOf("glossary.tsv"), text};
 
-  // The bytes as a glossary source under each plain edition.
+  // The bytes as a glossary source under each plain edition, as TSV and as TBX.
   WriteWhole(f.SourcePath, f.SourceText);
   for (const TEditionFile& edition : PlainEditions()) ReadAndBuild(f, edition);
+  TGenFiles tbx = f;
+  tbx.SourcePath = PathOf("glossary.tbx");
+  WriteWhole(tbx.SourcePath, tbx.SourceText);
+  for (const TEditionFile& edition : TbxEditions()) ReadAndBuild(tbx, edition);
 
   // The bytes as a settings file; split at a "%%" line, a settings file
   // followed by a source read under it.
@@ -388,8 +413,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.SettingsText = text.substr(0, split);
   f.SourceText = split == std::string::npos ? std::string() : text.substr(split + 4);
   WriteWhole(f.SettingsPath, f.SettingsText);
-  WriteWhole(f.SourcePath, f.SourceText);
   const std::optional<TEditionFile> edition = ReadEdition(f);
+  if (edition && gv::gen::IsTbxSource(edition->Source.GlossarySource)) f.SourcePath = tbx.SourcePath;
+  WriteWhole(f.SourcePath, f.SourceText);
   // Enciphering costs a key set-up a text; a keyed edition is built only for short sources.
   if (edition && split != std::string::npos &&
       (edition->Settings.EditionKeyHex.empty() || LineCount(f.SourceText) <= 16))

@@ -37,47 +37,69 @@ void CheckStoredText(const std::u16string& text, const std::string& where, bool 
   if (Base64DecodeText(text).size() % 2 != 0) report.Add(where + ": stored text decodes to an odd number of bytes");
 }
 
-void CheckList(const char* name, const std::vector<TDictionaryEntry>& list, const std::vector<TDictionaryEntry>& other,
-               const std::vector<TFirstLetterPosition>& groups, const TInvariantOptions& options, TReport& report) {
+// The counterparts and identifiers a list has used so far: each may be taken
+// once.
+struct TSeen {
+  explicit TSeen(std::size_t n) : Counterpart(n, false), Id(n, false) {}
+  std::vector<bool> Counterpart;
+  std::vector<bool> Id;
+};
+
+// The counterpart links back and carries the same identifier.
+void CheckCounterpart(const TDictionaryEntry& e, std::int32_t i, std::int32_t n,
+                      const std::vector<TDictionaryEntry>& other, const std::string& where, TSeen& seen,
+                      TReport& report) {
+  if (e.DELanguageB < 0 || e.DELanguageB >= n) {
+    report.Add(where + ": counterpart index out of range");
+    return;
+  }
+  const TDictionaryEntry& counterpart = other[static_cast<std::size_t>(e.DELanguageB)];
+  if (counterpart.DELanguageB != i) report.Add(where + ": counterpart does not link back");
+  if (counterpart.DEID != e.DEID) report.Add(where + ": counterpart carries another identifier");
+  if (seen.Counterpart[static_cast<std::size_t>(e.DELanguageB)]) report.Add(where + ": counterpart used twice");
+  seen.Counterpart[static_cast<std::size_t>(e.DELanguageB)] = true;
+}
+
+void CheckIdentifier(const TDictionaryEntry& e, std::int32_t n, const std::string& where, TSeen& seen,
+                     TReport& report) {
+  if (e.DEID < 0 || e.DEID >= n) {
+    report.Add(where + ": identifier out of range");
+    return;
+  }
+  if (seen.Id[static_cast<std::size_t>(e.DEID)]) report.Add(where + ": identifier used twice");
+  seen.Id[static_cast<std::size_t>(e.DEID)] = true;
+}
+
+void CheckEntries(const char* name, const std::vector<TDictionaryEntry>& list,
+                  const std::vector<TDictionaryEntry>& other, const TInvariantOptions& options, TReport& report) {
   const auto n = static_cast<std::int32_t>(list.size());
-  std::vector<bool> seenCounterpart(list.size(), false);
-  std::vector<bool> seenId(list.size(), false);
+  TSeen seen(list.size());
   for (std::int32_t i = 0; i < n; ++i) {
     const TDictionaryEntry& e = list[static_cast<std::size_t>(i)];
     const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
     if (e.DELanguageA.empty()) report.Add(where + ": empty term");
     CheckStoredText(e.DELanguageA, where, options.Enciphered, report);
-    if (e.DELanguageB < 0 || e.DELanguageB >= n) {
-      report.Add(where + ": counterpart index out of range");
-    } else {
-      const TDictionaryEntry& counterpart = other[static_cast<std::size_t>(e.DELanguageB)];
-      if (counterpart.DELanguageB != i) report.Add(where + ": counterpart does not link back");
-      if (counterpart.DEID != e.DEID) report.Add(where + ": counterpart carries another identifier");
-      if (seenCounterpart[static_cast<std::size_t>(e.DELanguageB)]) report.Add(where + ": counterpart used twice");
-      seenCounterpart[static_cast<std::size_t>(e.DELanguageB)] = true;
-    }
-    if (e.DEID < 0 || e.DEID >= n) {
-      report.Add(where + ": identifier out of range");
-    } else {
-      if (seenId[static_cast<std::size_t>(e.DEID)]) report.Add(where + ": identifier used twice");
-      seenId[static_cast<std::size_t>(e.DEID)] = true;
-    }
+    CheckCounterpart(e, i, n, other, where, seen, report);
+    CheckIdentifier(e, n, where, seen, report);
     if (e.DESortIndex.size() != 1 || e.DESortIndex[0] < u'a' || e.DESortIndex[0] > u'z')
       report.Add(where + ": group key is not one lower-case letter");
   }
+}
 
-  // Groups: unbroken runs in ascending letter order, one table record per run.
+// Groups: unbroken runs in ascending letter order, one table record per run.
+void CheckGroups(const char* name, const std::vector<TDictionaryEntry>& list,
+                 const std::vector<TFirstLetterPosition>& groups, TReport& report) {
+  const auto n = static_cast<std::int32_t>(list.size());
   std::vector<TFirstLetterPosition> runs;
   for (std::int32_t i = 0; i < n; ++i) {
     const std::u16string& key = list[static_cast<std::size_t>(i)].DESortIndex;
-    if (runs.empty() || runs.back().FLetter != key) {
-      if (!runs.empty() && !(runs.back().FLetter < key))
-        report.Add(std::string(name) + "[" + std::to_string(i) + "]: group \"" + Narrow(key) +
-                   "\" out of order or broken");
-      TFirstLetterPosition run;
-      run.SetValues(key, i);
-      runs.push_back(run);
-    }
+    if (!runs.empty() && runs.back().FLetter == key) continue;
+    if (!runs.empty() && !(runs.back().FLetter < key))
+      report.Add(std::string(name) + "[" + std::to_string(i) + "]: group \"" + Narrow(key) +
+                 "\" out of order or broken");
+    TFirstLetterPosition run;
+    run.SetValues(key, i);
+    runs.push_back(run);
   }
   if (runs.size() != groups.size()) {
     report.Add(std::string(name) + ": " + std::to_string(runs.size()) + " groups but " + std::to_string(groups.size()) +
@@ -89,6 +111,12 @@ void CheckList(const char* name, const std::vector<TDictionaryEntry>& list, cons
       report.Add(std::string(name) + ": first-letter record " + std::to_string(k) + " (\"" + Narrow(groups[k].FLetter) +
                  "\" at " + std::to_string(groups[k].FIndexPosition) + ") does not match its group (\"" +
                  Narrow(runs[k].FLetter) + "\" at " + std::to_string(runs[k].FIndexPosition) + ")");
+}
+
+void CheckList(const char* name, const std::vector<TDictionaryEntry>& list, const std::vector<TDictionaryEntry>& other,
+               const std::vector<TFirstLetterPosition>& groups, const TInvariantOptions& options, TReport& report) {
+  CheckEntries(name, list, other, options, report);
+  CheckGroups(name, list, groups, report);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ corpus=${1:-${GV_FUZZ_CORPUS:-${XDG_CACHE_HOME:-$HOME/.cache}/glossary-viewer/fu
 targets=(${GV_FUZZ_TARGETS:-fuzz_stored_text fuzz_text_helpers fuzz_search_match fuzz_glossary_source fuzz_transcode})
 
 # clang and its libFuzzer runtime (libclang_rt.fuzzer comes with libclang-rt-14-dev);
-# the targets need ICU and, for the differential checks, crypto++; no Qt.
+# the targets need ICU, libxml2 (the TBX reader) and, for the differential checks, crypto++; no Qt.
 source scripts/install-missing.sh
-install_missing cmake make clang libclang-rt-14-dev libicu-dev pkg-config libcrypto++-dev
+install_missing cmake make clang libclang-rt-14-dev libicu-dev libxml2-dev pkg-config libcrypto++-dev
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGV_BUILD_UI=OFF -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF -DGV_FUZZ=ON >/dev/null

@@ -6,7 +6,7 @@ source "$(dirname "$0")/install-missing.sh"
 install_missing \
   build-essential cmake pkg-config git \
   qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev \
-  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev \
+  libicu-dev libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev \
   libcrypto++-dev \
   hunspell-nl hunspell-en-gb libhunspell-dev \
   qt6-wayland libxcursor1 \

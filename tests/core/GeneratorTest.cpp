@@ -15,9 +15,11 @@
 #include "glossary/StoredText.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
+#include "tools/glossary-gen/EditionIdentity.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
 #include "tools/glossary-gen/TableBuilder.h"
+#include "tools/glossary-gen/TbxSource.h"
 #include "tools/glossary-gen/Utf8.h"
 
 namespace gv::gen {
@@ -515,6 +517,151 @@ TEST(CppWriter, NameMustBeACppIdentifier) {
   EXPECT_THROW(WriteEditionSource(edition, table, "X() {} int y"), std::invalid_argument);
 }
 
+// The names the build installs an edition under: stated in [Package], or
+// derived from the menu name and the web address.
+TEST(EditionIdentity, StatedOrDerivedNames) {
+  struct TCase {
+    std::vector<std::pair<std::string, std::string>> Set;
+    std::vector<std::string> Add;
+    std::string ProgramName, AppId;
+  };
+  const TCase cases[] = {
+      {{{"AppShortTitle", "\"Fire Safety Glossary\""}, {"MakerWebAddress", "\"https://fire.example.net/\""}},
+       {},
+       "fire-safety-glossary",
+       "net.example.fire.FireSafetyGlossary"},
+      // Only ASCII letters and digits survive.
+      {{{"AppShortTitle", "\"Glossaire S\\u00E9curit\\u00E9\""},
+        {"MakerWebAddress", "\"https://glossary.example.org/\""}},
+       {},
+       "glossaire-s-curit",
+       "org.example.glossary.GlossaireSCurit"},
+      {{{"AppShortTitle", "\"  Fire  safety\\u2014glossary  \""}, {"MakerWebAddress", "\"https://fire.example.net/\""}},
+       {},
+       "fire-safety-glossary",
+       "net.example.fire.FireSafetyGlossary"},
+      // No short title: the window title.
+      {{{"AppShortTitle", "\"\""},
+        {"AppTitleA", "\"Lock Terms\""},
+        {"MakerWebAddress", "\"https://locks.example.org\""}},
+       {},
+       "lock-terms",
+       "org.example.locks.LockTerms"},
+      // Host in lower case without www., port and path; a leading digit gets an underscore.
+      {{{"AppShortTitle", "\"3D Glossary\""}, {"MakerWebAddress", "\"http://WWW.Example.COM:8080/path\""}},
+       {},
+       "3d-glossary",
+       "com.example._3DGlossary"},
+      {{{"AppShortTitle", "\"Glossary\""}, {"MakerWebAddress", "\"ftp://1st.my-site.org\""}},
+       {},
+       "glossary",
+       "org.my_site._1st.Glossary"},
+      // No host: org.example.
+      {{{"AppShortTitle", "\"Glossary\""}, {"MakerWebAddress", "\"\""}}, {}, "glossary", "org.example.Glossary"},
+      {{{"AppShortTitle", "\"Glossary\""}, {"MakerWebAddress", "\"mailto:terms@example.net\""}},
+       {},
+       "glossary",
+       "org.example.Glossary"},
+      // Stated names win, even where no name could be derived.
+      {{{"AppShortTitle", "\"x\""}, {"MakerWebAddress", "\"https://localhost/\""}},
+       {"[Package]", "ProgramName = \"terms\"", "AppStreamId = \"org.example.Terms\""},
+       "terms",
+       "org.example.Terms"},
+  };
+  for (const TCase& c : cases) {
+    TSettingsFile file;
+    for (const auto& [key, value] : c.Set) file.Set(key, value);
+    for (const std::string& line : c.Add) file.Add(line);
+    const TEditionIdentity id = IdentityOf(ParseEditionText(file.Text(), "x.conf"));
+    EXPECT_EQ(id.ProgramName, c.ProgramName) << file.Text();
+    EXPECT_EQ(id.AppId, c.AppId) << file.Text();
+  }
+}
+
+TEST(EditionIdentity, RefusesNamesThatCannotBeDerivedAtTheirSetting) {
+  const TSettingsFile f;
+  struct TCase {
+    std::string ShortTitle, WebAddress, Expected;
+  };
+  const std::string programHint = "is no Debian package name: state ProgramName in a [Package] section";
+  const std::string idHint =
+      "(from MakerWebAddress and AppShortTitle) is no reverse-DNS id: state AppStreamId in a "
+      "[Package] section";
+  const TCase cases[] = {
+      {"x", "https://fire.example.net/",
+       At("x.conf", f.Line("AppShortTitle"), "the program name \"x\" (from AppShortTitle) " + programHint)},
+      {"\\u00C9\\u00E9", "https://fire.example.net/",
+       At("x.conf", f.Line("AppShortTitle"), "the program name \"\" (from AppShortTitle) " + programHint)},
+      {"Glossary", "https://localhost/",
+       At("x.conf", f.Line("MakerWebAddress"), "the id \"localhost.Glossary\" " + idHint)},
+      {"Glossary", "https://example.org./",
+       At("x.conf", f.Line("MakerWebAddress"), "the id \".org.example.Glossary\" " + idHint)},
+      {"Glossary", "https://www./", At("x.conf", f.Line("MakerWebAddress"), "the id \".Glossary\" " + idHint)},
+  };
+  for (const TCase& c : cases) {
+    const std::string text = TSettingsFile()
+                                 .Set("AppShortTitle", "\"" + c.ShortTitle + "\"")
+                                 .Set("MakerWebAddress", "\"" + c.WebAddress + "\"")
+                                 .Text();
+    EXPECT_EQ(ErrorOf([&] { IdentityOf(ParseEditionText(text, "x.conf")); }), c.Expected) << c.ShortTitle;
+  }
+}
+
+TEST(EditionIdentity, TextsAndLanguages) {
+  const TEditionFile shipped = ReadEditionFile(GV_EDITION_DIR "/edition.conf");
+  const TEditionIdentity id = IdentityOf(shipped);
+  EXPECT_EQ(id.ProgramName, "glossary-viewer");
+  EXPECT_EQ(id.AppId, "org.example.GlossaryViewer");
+  EXPECT_EQ(id.ShortTitle, "Security Systems Glossary");
+  EXPECT_EQ(id.Lang1, "English");
+  EXPECT_EQ(id.Lang2, "Dutch");
+  EXPECT_EQ(id.WebAddress, Utf16ToUtf8(shipped.Settings.MakerWebAddress));
+
+  // One line each, and one CMake list element; one language: no second name.
+  const std::string text = TSettingsFile()
+                               .Set("AppShortTitle", "\"Terms\"")
+                               .Set("AppTitleA", "\"Terms; \\u00E9\\r\\nand\\tmore\"")
+                               .Set("NumbOfLanguages", "1")
+                               .Set("LangName", "\"Fran\\u00E7ais\"")
+                               .Text();
+  const TEditionIdentity one = IdentityOf(ParseEditionText(text, "x.conf"));
+  EXPECT_EQ(one.Title, "Terms, \xC3\xA9 and more");
+  EXPECT_EQ(one.Lang1,
+            "Fran\xC3\xA7"
+            "ais");
+  EXPECT_EQ(one.Lang2, "");
+}
+
+// What CMake reads back is what was written, whatever the texts hold.
+TEST(EditionIdentity, CMakeReadsTheValuesBack) {
+  TEditionIdentity id;
+  id.ProgramName = "terms";
+  id.AppId = "org.example.Terms";
+  id.ShortTitle = "a \"quoted\" title";
+  id.Title = "back\\slash \\n ${CMAKE_COMMAND} $ENV{HOME} @GV_TITLE@";
+  id.Description = "caf\xC3\xA9 # not a comment )";
+  id.WebAddress = "https://example.org/?a=1&b=2";
+  id.Lang1 = "English";
+  const TTempDir dir;
+  const std::string names = dir.Write("names.cmake", IdentityCMakeText(id));
+  const std::string script =
+      dir.Write("show.cmake", "include(" + names +
+                                  ")\n"
+                                  "foreach(n PROGRAM_NAME APP_ID SHORT_TITLE TITLE DESCRIPTION WEB_ADDRESS "
+                                  "LANG1 LANG2)\n"
+                                  "  message(\"${n}=[${GV_${n}}]\")\n"
+                                  "endforeach()\n");
+  FILE* pipe = popen((std::string("cmake -P ") + script + " 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string shown;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) shown += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << shown;
+  EXPECT_EQ(shown, "PROGRAM_NAME=[terms]\nAPP_ID=[org.example.Terms]\nSHORT_TITLE=[" + id.ShortTitle + "]\nTITLE=[" +
+                       id.Title + "]\nDESCRIPTION=[" + id.Description + "]\nWEB_ADDRESS=[" + id.WebAddress +
+                       "]\nLANG1=[English]\nLANG2=[]\n");
+}
+
 // The command-line tool, as a maintainer uses it.
 std::string RunCommand(const std::string& command, int& status) {
   std::string output;
@@ -629,6 +776,315 @@ TEST(GeneratorTool, BuildFailsCleanly) {
   const TBuildRun run = RunBuild(conf, good, out, "X");
   EXPECT_EQ(run.Status, 0) << run.Message;
   EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+TEST(GeneratorTool, IdentityPrintsTheEditionsNames) {
+  int status = 0;
+  const std::string tool = GLOSSARY_GEN;
+  EXPECT_EQ(RunCommand(tool + " identity " GV_EDITION_DIR "/../test-editions/own-edition", status),
+            "set(GV_PROGRAM_NAME \"fire-safety-glossary\")\n"
+            "set(GV_APP_ID \"net.example.fire.FireSafetyGlossary\")\n"
+            "set(GV_SHORT_TITLE \"Fire Safety Glossary\")\n"
+            "set(GV_TITLE \"Fire Safety Glossary English-Dutch\")\n"
+            "set(GV_DESCRIPTION \"Twelve English and Dutch terms of fire safety: a test edition.\")\n"
+            "set(GV_WEB_ADDRESS \"https://fire.example.net/\")\n"
+            "set(GV_LANG1 \"English\")\n"
+            "set(GV_LANG2 \"Dutch\")\n"
+            "set(GV_GLOSSARY_SOURCE \"" GV_EDITION_DIR "/../test-editions/own-edition/glossary.tsv\")\n");
+  EXPECT_EQ(status, 0);
+
+  const TTempDir dir;
+  dir.Write("edition.conf", TSettingsFile().Set("AppShortTitle", "\"x\"").Text());
+  const std::string out = RunCommand(tool + " identity " + dir.Path.string() + " 2>" + dir.File("err"), status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(
+      ReadAll(dir.File("err"))
+          .rfind(dir.File("edition.conf") + ":" + std::to_string(TSettingsFile().Line("AppShortTitle")) + ": ", 0),
+      0u)
+      << ReadAll(dir.File("err"));
+}
+
+// Settings of a TBX source: [Build] names it and tells its languages apart.
+TSettingsFile TbxSettings() {
+  TSettingsFile file;
+  file.Set("DefaultFirstLetter", "\"\"")
+      .Add("[Build]")
+      .Add("GlossarySource = \"g.tbx\"")
+      .Add("Language1Codes = \"en, en-GB\"")
+      .Add("Language2Codes = \"nl, nl-BE\"")
+      .Add("RegionQualifiers = \"nl-BE Belgium\"");
+  return file;
+}
+
+TEditionFile TbxEdition(const TSettingsFile& file = TbxSettings()) { return ParseEditionText(file.Text(), "x.conf"); }
+
+// A TBX 2 file whose entries start on line 4.
+std::string Tbx2(const std::string& entries) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<martif type=\"TBX-Basic\" xml:lang=\"en\">\n<text><body>\n" +
+         entries + "</body></text>\n</martif>\n";
+}
+
+// One entry on one line: a language section for each code with its terms.
+std::string Entry(const std::vector<std::pair<std::string, std::vector<std::string>>>& languages,
+                  const std::string& extra = "") {
+  std::string out = "<termEntry>" + extra;
+  for (const auto& [code, terms] : languages) {
+    out += "<langSet xml:lang=\"" + code + "\">";
+    for (const std::string& term : terms) out += "<tig><term>" + term + "</term></tig>";
+    out += "</langSet>";
+  }
+  return out + "</termEntry>\n";
+}
+
+std::vector<std::string> PairTexts(const std::vector<TSourcePair>& pairs) {
+  std::vector<std::string> out;
+  for (const TSourcePair& p : pairs)
+    out.push_back(Utf16ToUtf8(p.Term1) + " | " + Utf16ToUtf8(p.Term2) + " | " + Utf16ToUtf8(p.Note) + " @" +
+                  std::to_string(p.Line));
+  return out;
+}
+
+TEST(TbxSource, SettingsNameTheSourceAndItsLanguages) {
+  const TEditionFile f = TbxEdition();
+  EXPECT_EQ(f.Source.GlossarySource, u"g.tbx");
+  EXPECT_EQ(f.Source.Language1Codes, (std::vector<std::string>{"en", "en-GB"}));
+  EXPECT_EQ(f.Source.Language2Codes, (std::vector<std::string>{"nl", "nl-BE"}));
+  ASSERT_EQ(f.Source.RegionQualifiers.size(), 1u);
+  EXPECT_EQ(f.Source.RegionQualifiers[0].second, u"Belgium");
+  EXPECT_EQ(SourcePathOf(ParseEditionText(TbxSettings().Text(), "/e/dir/edition.conf")), "/e/dir/g.tbx");
+  EXPECT_EQ(SourcePathOf(PlainBilingual()), "glossary.tsv");
+  // Written out and read back, and left out where they are the defaults.
+  const std::string text = WriteEditionText(f);
+  EXPECT_EQ(WriteEditionText(ParseEditionText(text, "w.conf")), text);
+  EXPECT_EQ(WriteEditionText(PlainBilingual()).find("GlossarySource"), std::string::npos);
+
+  const TSettingsFile base = TbxSettings();
+  const int line = base.Line("GlossarySource");
+  struct TCase {
+    TSettingsFile Settings;
+    std::string Expected;
+  };
+  const TCase cases[] = {
+      {TSettingsFile(base).Set("GlossarySource", "\"terms.xlsx\""),
+       At("x.conf", line, "GlossarySource must name a .tsv or a .tbx file")},
+      {TSettingsFile(base).Remove("Language1Codes"),
+       At("x.conf", line, "a TBX source needs Language1Codes, the xml:lang codes of language 1 (\"en, en-GB\")")},
+      {TSettingsFile(base).Remove("Language2Codes").Remove("RegionQualifiers"),
+       At("x.conf", line, "a TBX source needs Language2Codes, the xml:lang codes of language 2 (\"nl, nl-BE\")")},
+      {TSettingsFile(base).Set("Language2Codes", "\"nl, EN-gb\""),
+       At("x.conf", base.Line("Language2Codes"),
+          "the language code EN-gb is in both Language1Codes and Language2Codes")},
+      {TSettingsFile(base).Set("RegionQualifiers", "\"fr-BE Belgium\""),
+       At("x.conf", base.Line("RegionQualifiers"),
+          "the region qualifier's code fr-BE is in neither Language1Codes nor Language2Codes")},
+      {TSettingsFile(base).Set("RegionQualifiers", "\"nl-BE\""),
+       At("x.conf", base.Line("RegionQualifiers"),
+          "region qualifiers are written \"nl-BE Belgium, en-US United States\"")},
+      {TSettingsFile(base).Set("RegionQualifiers", "\"nl-BE (Belgium)\""),
+       At("x.conf", base.Line("RegionQualifiers"),
+          "region qualifiers are written \"nl-BE Belgium, en-US United States\"")},
+      {TSettingsFile(base).Set("Language1Codes", "\"en_GB\""),
+       At("x.conf", base.Line("Language1Codes"), "language codes are written \"en, en-GB\" (letters, digits and -)")},
+      {TSettingsFile(base).Set("Language1Codes", "\"en,,de\""),
+       At("x.conf", base.Line("Language1Codes"), "language codes are written \"en, en-GB\"")},
+      {TSettingsFile(base).Add("SkipIncompleteEntries = 2"),
+       At("x.conf", base.Line("RegionQualifiers") + 1, "SkipIncompleteEntries is out of range (0 to 1)")},
+      // One language: no language-2 codes needed.
+      {TSettingsFile(base).Remove("Language2Codes").Remove("RegionQualifiers").Set("NumbOfLanguages", "1"), "no error"},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(ErrorOf([&] { ParseEditionText(c.Settings.Text(), "x.conf"); }), c.Expected) << c.Settings.Text();
+}
+
+// The same termbase as TSV, TBX 2 and TBX 3 builds the same table.
+TEST(TbxSource, BothDialectsBuildTheTableOfTheTsv) {
+  const std::string dir = GV_EDITION_DIR "/../test-editions/";
+  std::vector<std::vector<std::string>> read;
+  for (const char* conf : {"termbase-tsv.conf", "termbase-tbx2.conf", "termbase-tbx3.conf"}) {
+    const TEditionFile edition = ReadEditionFile(dir + conf);
+    read.push_back(PairTexts(ReadGlossarySource(SourcePathOf(edition), edition)));
+  }
+  ASSERT_EQ(read[0].size(), 8u);
+  EXPECT_EQ(read[0][3].substr(0, read[0][3].find(" @")),
+            "door entry system (Belgium) | parlofoon | Speaks with the visitor at the door.");
+  auto withoutLines = [](std::vector<std::string> pairs) {
+    for (std::string& p : pairs) p.erase(p.find(" @"));
+    return pairs;
+  };
+  EXPECT_EQ(withoutLines(read[1]), withoutLines(read[0]));
+  EXPECT_EQ(withoutLines(read[2]), withoutLines(read[0]));
+
+  const TTempDir out;
+  std::vector<std::string> tables;
+  for (const char* conf : {"termbase-tsv.conf", "termbase-tbx2.conf", "termbase-tbx3.conf"}) {
+    int status = 0;
+    const std::string path = out.File(std::string(conf) + ".cpp");
+    const std::string message = RunCommand(std::string(GLOSSARY_GEN) + " build --settings " + dir + conf +
+                                               " --output " + path + " --name TermbaseEdition 2>&1",
+                                           status);
+    EXPECT_EQ(status, 0) << message;
+    tables.push_back(ReadAll(path));
+  }
+  EXPECT_FALSE(tables[0].empty());
+  EXPECT_EQ(tables[1], tables[0]);
+  EXPECT_EQ(tables[2], tables[0]);
+}
+
+TEST(TbxSource, PairsTermsQualifiersAndNotes) {
+  TSettingsFile withNotes = TbxSettings();
+  withNotes.Set("HasNotes", "1");
+  const std::string tbx = Tbx2(
+      // Line 4: two terms a side give four pairs; the definition, laid out
+      // over lines, is the note.
+      "<termEntry><descrip type=\"definition\">\n  Rings\n  loudly.\n</descrip>" +
+      Entry({{"en", {"bell", "sounder"}}, {"nl", {"bel", "sirene"}}}).substr(11) +
+      // Line 8: codes in any case; nl-BE qualifies; a note where there is no definition.
+      Entry({{"EN-gb", {"repair"}}, {"NL-be", {"herstelling"}}}, "<note>Work on a system.</note>") +
+      // Line 9: the entry's first definition wins over notes and later definitions.
+      Entry({{"en", {"zone"}}, {"nl", {"zone"}}},
+            "<note>n</note><langSet xml:lang=\"en\"><descrip type=\"definition\">first</descrip></langSet>"
+            "<descrip type=\"definition\">second</descrip>"));
+  EXPECT_EQ(PairTexts(ParseTbxSource(tbx, "g.tbx", TbxEdition(withNotes))),
+            (std::vector<std::string>{
+                "bell | bel | Rings loudly. @4",
+                "bell | sirene | Rings loudly. @4",
+                "sounder | bel | Rings loudly. @4",
+                "sounder | sirene | Rings loudly. @4",
+                "repair (Belgium) | herstelling | Work on a system. @8",
+                "zone | zone | first @9",
+            }));
+  // Without notes the definitions are passed over.
+  EXPECT_EQ(PairTexts(ParseTbxSource(tbx, "g.tbx", TbxEdition()))[4], "repair (Belgium) | herstelling |  @8");
+  // One language: language 2's sections are passed over.
+  TSettingsFile oneLanguage = TbxSettings();
+  oneLanguage.Set("NumbOfLanguages", "1");
+  EXPECT_EQ(PairTexts(ParseTbxSource(Tbx2(Entry({{"nl", {"bel"}}, {"en", {"bell", "sounder"}}})), "g.tbx",
+                                     TbxEdition(oneLanguage))),
+            (std::vector<std::string>{"bell |  |  @4", "sounder |  |  @4"}));
+  // TBX 3, its elements in the TBX namespace.
+  EXPECT_EQ(PairTexts(ParseTbxSource(
+                "<tbx type=\"TBX-Basic\" style=\"dca\" xmlns=\"urn:iso:std:iso:30042:ed-2\"><text><body>\n"
+                "<conceptEntry id=\"1\"><langSec xml:lang=\"en\"><termSec><term>bell</term></termSec></langSec>"
+                "<langSec xml:lang=\"nl\"><termSec><term>bel</term></termSec></langSec></conceptEntry>\n"
+                "</body></text></tbx>\n",
+                "g.tbx", TbxEdition())),
+            (std::vector<std::string>{"bell | bel |  @2"}));
+}
+
+TEST(TbxSource, RejectsBadInputWithFileAndLine) {
+  const std::string good = Entry({{"en", {"bell"}}, {"nl", {"bel"}}});
+  struct TCase {
+    std::string Text;
+    std::string Expected;
+  };
+  const TCase cases[] = {
+      // Not XML, not TBX.
+      {Tbx2(good + "<termEntry>\n"),
+       "g.tbx:6: not well-formed XML: Opening and ending tag mismatch: termEntry line 5 and body"},
+      {"<martif><text>\n<body>\n", "g.tbx:2: not well-formed XML: Premature end of data in tag body line 2"},
+      {Tbx2("<termEntry><langSet xml:lang=\"en\"><tig><term>a&#1;b</term></tig></langSet></termEntry>\n"),
+       "g.tbx:4: not well-formed XML: xmlParseCharRef: invalid xmlChar value 1"},
+      {"", "g.tbx:1: not well-formed XML: Document is empty"},
+      {"<?xml version=\"1.0\"?>\n<glossary/>\n",
+       "g.tbx:2: not a TBX file: the root element is <glossary>, where TBX 2 has <martif> and TBX 3 <tbx>"},
+      // Nothing outside the file is read: no entity, external or not.
+      {"<?xml version=\"1.0\"?>\n<!DOCTYPE martif [\n<!ENTITY xxe SYSTEM \"file:///etc/hostname\">\n]>\n"
+       "<martif><text><body>\n" +
+           Entry({{"en", {"&xxe;"}}, {"nl", {"bel"}}}) + "</body></text></martif>\n",
+       "g.tbx:3: external entity \"xxe\" declared: a glossary source may declare no entity (write the text itself)"},
+      {"<!DOCTYPE martif [<!ENTITY % p SYSTEM \"http://127.0.0.1:9/p.dtd\"> %p;]>\n<martif/>\n",
+       "g.tbx:1: external entity \"p\" declared: a glossary source may declare no entity (write the text itself)"},
+      {"<!DOCTYPE martif [\n<!ENTITY co \"company\">]>\n<martif/>\n",
+       "g.tbx:2: entity \"co\" declared: a glossary source may declare no entity (write the text itself)"},
+      {"<!DOCTYPE martif SYSTEM \"file:///etc/hostname\">\n<martif><text><body>\n" +
+           Entry({{"en", {"bell&undeclared;"}}, {"nl", {"bel"}}}) + "</body></text></martif>\n",
+       "g.tbx:3: entity reference &undeclared; (write the text itself)"},
+      // Entries and their languages.
+      {Tbx2(good + Entry({{"en", {"bell"}}})), "g.tbx:5: the entry has no language-2 term"},
+      {Tbx2(Entry({{"nl", {"bel"}}, {"nl-BE", {"bel"}}})), "g.tbx:4: the entry has no language-1 term"},
+      {Tbx2(Entry({{"en", {"bell"}}, {"nl", {}}})), "g.tbx:4: the entry has no language-2 term"},
+      {Tbx2(good + Entry({{"en", {"bell"}}, {"fr", {"cloche"}}, {"nl", {"bel"}}})),
+       "g.tbx:5: unknown language code \"fr\" (Language1Codes and Language2Codes list the known ones)"},
+      {"<martif><text><body>\n<termEntry><langSet><tig><term>bell</term></tig></langSet></termEntry>\n"
+       "</body></text></martif>\n",
+       "g.tbx:2: <langSet> without xml:lang"},
+      // The rules of every glossary source.
+      {Tbx2(Entry({{"en", {"fire&#x85;alarm"}}, {"nl", {"brandalarm"}}})),
+       "g.tbx:4: language-1 term holds U+0085, a control or format character that has no place in it"},
+      {Tbx2(Entry({{"en", {"fire&#9;alarm"}}, {"nl", {"brandalarm"}}})),
+       "g.tbx:4: language-1 term holds U+0009, a control or format character that has no place in it"},
+      {Tbx2(Entry({{"en", {"bell"}}, {"nl", {" bel"}}})),
+       "g.tbx:4: language-2 term has leading or trailing white space"},
+      {Tbx2(Entry({{"en", {"9 volt"}}, {"nl", {"negen volt"}}})),
+       "g.tbx:4: language-1 term does not begin with a letter a to z"},
+      {Tbx2(Entry({{"en", {"bell"}}, {"nl", {""}}})), "g.tbx:4: empty language-2 term"},
+      {Tbx2(good + good), "g.tbx:5: this pair is written twice"},
+      {Tbx2(Entry({{"en", {"bell"}}, {"nl", {"bel", "bel"}}})), "g.tbx:4: this pair is written twice"},
+  };
+  const TEditionFile edition = TbxEdition();
+  for (const TCase& c : cases)
+    EXPECT_EQ(ErrorOf([&] { ParseTbxSource(c.Text, "g.tbx", edition); }), c.Expected) << c.Text;
+
+  // Too large to be a glossary: refused before it is read.
+  const TTempDir dir;
+  const std::string big = dir.Write("big.tbx", "");
+  std::filesystem::resize_file(big, kMaxTbxBytes + 1);
+  EXPECT_EQ(ErrorOf([&] { ReadGlossarySource(big, edition); }),
+            big + ": larger than " + std::to_string(kMaxTbxBytes) + " bytes, more than any glossary needs");
+}
+
+TEST(TbxSource, SkipsIncompleteEntriesWithAWarningWhenAsked) {
+  TSettingsFile skip = TbxSettings();
+  skip.Add("SkipIncompleteEntries = 1");
+  std::vector<std::string> warnings;
+  const auto pairs = ParseTbxSource(
+      Tbx2(Entry({{"en", {"bell"}}}) + Entry({{"en", {"horn"}}, {"nl", {"hoorn"}}}) + Entry({{"nl-BE", {"bel"}}})),
+      "g.tbx", TbxEdition(skip), &warnings);
+  EXPECT_EQ(PairTexts(pairs), (std::vector<std::string>{"horn | hoorn |  @5"}));
+  EXPECT_EQ(warnings, (std::vector<std::string>{"g.tbx:4: warning: the entry has no language-2 term; left out",
+                                                "g.tbx:6: warning: the entry has no language-1 term; left out"}));
+}
+
+// A TBX source read by the tool: a fault stops the build with no table
+// written; a skipped entry is a warning the build prints.
+TEST(GeneratorTool, BuildsFromTbxAndFailsCleanly) {
+  const TTempDir dir;
+  const std::string out = dir.File("out.cpp");
+  const std::string conf = dir.Write("e.conf", TbxSettings().Add("SkipIncompleteEntries = 1").Text());
+  dir.Write("g.tbx", Tbx2(Entry({{"en", {"bell"}}, {"nl", {"bel"}}}) + Entry({{"en", {"horn"}}})));
+  TBuildRun run = RunBuild(conf, dir.File("g.tbx"), out);
+  EXPECT_EQ(run.Status, 0) << run.Message;
+  EXPECT_EQ(run.Message, dir.File("g.tbx") + ":5: warning: the entry has no language-2 term; left out\n");
+  EXPECT_TRUE(std::filesystem::exists(out));
+  std::filesystem::remove(out);
+
+  // Without --source: the one the settings name, beside them.
+  int status = 0;
+  run.Message = RunCommand(
+      std::string(GLOSSARY_GEN) + " build --settings " + conf + " --output " + out + " --name X 2>&1", status);
+  EXPECT_EQ(status, 0) << run.Message;
+  EXPECT_TRUE(std::filesystem::exists(out));
+  std::filesystem::remove(out);
+
+  const std::string entity =
+      dir.Write("entity.tbx",
+                "<?xml version=\"1.0\"?>\n<!DOCTYPE martif [<!ENTITY xxe SYSTEM \"file:///etc/hostname\">]>\n"
+                "<martif><text><body>\n" +
+                    Entry({{"en", {"&xxe;"}}, {"nl", {"bel"}}}) + "</body></text></martif>\n");
+  const std::string incomplete = dir.Write("incomplete.tbx", Tbx2(Entry({{"en", {"bell"}}})));
+  const std::string strict = dir.Write("strict.conf", TbxSettings().Text());
+  const std::pair<std::string, std::string> cases[] = {
+      {conf, entity},
+      {strict, incomplete},
+  };
+  for (const auto& [settings, source] : cases) {
+    run = RunBuild(settings, source, out);
+    EXPECT_NE(run.Status, 0) << run.Message;
+    EXPECT_EQ(run.Message.rfind("glossary-gen: " + source + ":", 0), 0u) << run.Message;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(std::filesystem::exists(out + ".tmp"));
+  }
 }
 
 }  // namespace

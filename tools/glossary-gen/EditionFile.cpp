@@ -40,6 +40,7 @@ constexpr TRange kRanges[] = {
     {"MaxResults", 1, 1000000},      {"MaxSearchLength", 1, 1000},    {"MinSearchLength", 1, 1000},
     {"SameAsTableA", 0, 1},          {"ExpectedEntries", 1, 1000000}, {"a group count", 1, 1000000},
     {"MinTermLength", 1, 1000},      {"MaxTermLength1", 1, 1000},     {"MaxTermLength2", 1, 1000},
+    {"SkipIncompleteEntries", 0, 1},
 };
 
 const TRange& RangeOf(const std::string& key) {
@@ -198,7 +199,67 @@ void ReadTableBLine(const TParser& p, const TEntry& e, TEditionFile& f, bool& sa
     ReadTableLine(p, e, f.TableB, "TableB");
 }
 
-void ReadBuildLine(const TParser& p, const TEntry& e, TBuildChecks& c) {
+// "en, en-GB": language codes as BCP 47 writes them, letters, digits and -.
+std::vector<std::string> LanguageCodes(const TParser& p, const std::u16string& text) {
+  std::vector<std::string> codes;
+  std::string code;
+  auto flush = [&] {
+    if (code.empty()) p.Fail("language codes are written \"en, en-GB\"");
+    codes.push_back(code);
+    code.clear();
+  };
+  for (char16_t c : text) {
+    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    if (c == u',')
+      flush();
+    else if (alnum || (c == u'-' && !code.empty()))
+      code += static_cast<char>(c);
+    else if (c != u' ')
+      p.Fail("language codes are written \"en, en-GB\" (letters, digits and -)");
+  }
+  flush();
+  return codes;
+}
+
+// "nl-BE Belgium, en-US United States"
+std::vector<std::pair<std::string, std::u16string>> RegionQualifiers(const TParser& p, const std::u16string& text) {
+  std::vector<std::pair<std::string, std::u16string>> qualifiers;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(u',', start);
+    if (end == std::u16string::npos) end = text.size();
+    std::u16string item = text.substr(start, end - start);
+    start = end + 1;
+    while (!item.empty() && item.front() == u' ') item.erase(0, 1);
+    while (!item.empty() && item.back() == u' ') item.pop_back();
+    const std::size_t space = item.find(u' ');
+    if (space == std::u16string::npos || item.find_first_of(u"()") != std::u16string::npos)
+      p.Fail("region qualifiers are written \"nl-BE Belgium, en-US United States\"");
+    const std::vector<std::string> code = LanguageCodes(p, item.substr(0, space));
+    qualifiers.emplace_back(code.front(), item.substr(space + 1));
+  }
+  return qualifiers;
+}
+
+bool ReadSourceLine(const TParser& p, const TEntry& e, TSourceSettings& s) {
+  if (e.Key == "GlossarySource")
+    s.GlossarySource = p.Text(e.Value);
+  else if (e.Key == "Language1Codes")
+    s.Language1Codes = LanguageCodes(p, p.Text(e.Value));
+  else if (e.Key == "Language2Codes")
+    s.Language2Codes = LanguageCodes(p, p.Text(e.Value));
+  else if (e.Key == "RegionQualifiers")
+    s.RegionQualifiers = RegionQualifiers(p, p.Text(e.Value));
+  else if (e.Key == "SkipIncompleteEntries")
+    s.SkipIncompleteEntries = static_cast<int>(p.Number(e.Key, e.Value));
+  else
+    return false;
+  return true;
+}
+
+void ReadBuildLine(const TParser& p, const TEntry& e, TEditionFile& f) {
+  TBuildChecks& c = f.Checks;
+  if (ReadSourceLine(p, e, f.Source)) return;
   if (e.Key == "ExpectedEntries")
     c.ExpectedEntries = static_cast<int>(p.Number(e.Key, e.Value));
   else if (e.Key == "ExpectedGroupsA")
@@ -263,51 +324,116 @@ void CheckSettings(const TParser& p, const TEditionFile& f) {
     p.FailAt(f.LineOf("Build.MinTermLength"), "MinTermLength is greater than a MaxTermLength");
 }
 
-// The program, package and icon name: a Debian package name, which is also a
-// safe file name.
-bool IsProgramName(const std::u16string& s) {
-  if (s.size() < 2) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char16_t c = s[i];
-    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-    if (!alnum && (i == 0 || (c != u'-' && c != u'+' && c != u'.'))) return false;
+bool EndsWithNoCase(const std::u16string& s, std::u16string_view tail) {
+  if (s.size() < tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    char16_t c = s[s.size() - tail.size() + i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != tail[i]) return false;
   }
   return true;
 }
 
-// Desktop-entry and AppStream id: reverse-DNS, at least three elements of
-// letters, digits and underscores, none starting with a digit.
-bool IsAppStreamId(const std::u16string& s) {
-  int elements = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= s.size(); ++i) {
-    if (i < s.size() && s[i] != u'.') {
-      const char16_t c = s[i];
-      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-      if (!letter && !(i > start && c >= u'0' && c <= u'9')) return false;
-      continue;
-    }
-    if (i == start) return false;
-    ++elements;
-    start = i + 1;
-  }
-  return elements >= 3;
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+bool ListsCode(const std::vector<std::string>& codes, const std::string& code) {
+  for (const std::string& c : codes)
+    if (LowerAscii(c) == LowerAscii(code)) return true;
+  return false;
+}
+
+void CheckSourceSettings(const TParser& p, const TEditionFile& f) {
+  const TSourceSettings& s = f.Source;
+  const int sourceLine = f.LineOf("Build.GlossarySource");
+  if (!IsTsvSource(s.GlossarySource) && !IsTbxSource(s.GlossarySource))
+    p.FailAt(sourceLine, "GlossarySource must name a .tsv or a .tbx file");
+  if (IsTbxSource(s.GlossarySource) && s.Language1Codes.empty())
+    p.FailAt(sourceLine, "a TBX source needs Language1Codes, the xml:lang codes of language 1 (\"en, en-GB\")");
+  if (IsTbxSource(s.GlossarySource) && f.Settings.Bilingual() && s.Language2Codes.empty())
+    p.FailAt(sourceLine, "a TBX source needs Language2Codes, the xml:lang codes of language 2 (\"nl, nl-BE\")");
+  for (const std::string& code : s.Language2Codes)
+    if (ListsCode(s.Language1Codes, code))
+      p.FailAt(f.LineOf("Build.Language2Codes"),
+               "the language code " + code + " is in both Language1Codes and Language2Codes");
+  for (const auto& [code, qualifier] : s.RegionQualifiers)
+    if (!ListsCode(s.Language1Codes, code) && !ListsCode(s.Language2Codes, code))
+      p.FailAt(f.LineOf("Build.RegionQualifiers"),
+               "the region qualifier's code " + code + " is in neither Language1Codes nor Language2Codes");
 }
 
 // [Package] is read by the build's install rules, not compiled in: checked here
 // so that a bad name fails with its line.
-bool CheckPackageKey(const TParser& p, const std::string& key, const std::string& value) {
-  if (key == "ProgramName") {
-    if (!IsProgramName(p.Text(value)))
+void ReadPackageLine(const TParser& p, const TEntry& e, TPackageNames& names) {
+  if (e.Key == "ProgramName") {
+    names.ProgramName = p.Text(e.Value);
+    if (!IsProgramName(names.ProgramName))
       p.Fail("ProgramName must be 2 or more of a-z 0-9 + - . starting with a letter or digit");
-    return true;
-  }
-  if (key == "AppStreamId") {
-    if (!IsAppStreamId(p.Text(value)))
+  } else if (e.Key == "AppStreamId") {
+    names.AppStreamId = p.Text(e.Value);
+    if (!IsAppStreamId(names.AppStreamId))
       p.Fail("AppStreamId must be reverse-DNS like \"org.example.MyGlossary\" (letters, digits, _)");
-    return true;
+  } else {
+    p.Fail("unknown key " + e.Key + " in [Package]");
   }
-  return false;
+}
+
+// Where the reader is: the section it is in, each header's line, and
+// whether table B starts from table A.
+struct TReadState {
+  std::string Section;
+  std::map<std::string, int> Headers;
+  bool SameAsTableA = false;
+};
+
+void CheckLineCharacters(const TParser& p, const std::string& line) {
+  for (char c : line)
+    if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127)
+      p.Fail("control character in the line (write it as an escape such as \\u0000)");
+}
+
+void ReadHeader(const TParser& p, const std::string& line, TReadState& state) {
+  if (line.back() != ']') p.Fail("a section header is written [Name]");
+  state.Section = line.substr(1, line.size() - 2);
+  const std::string& section = state.Section;
+  if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build" && section != "Package")
+    p.Fail("unknown section [" + section + "]");
+  state.Headers.emplace(section, p.Line);
+}
+
+void ReadKeyLine(const TParser& p, const std::string& line, TReadState& state, TEditionFile& result) {
+  const std::size_t eq = line.find('=');
+  if (eq == std::string::npos) p.Fail("expected Key = value");
+  const TEntry e{TrimAscii(line.substr(0, eq)), TrimAscii(line.substr(eq + 1))};
+  const std::string& section = state.Section;
+  if (section.empty()) p.Fail("a setting outside of any section");
+  if (!result.KeyLines.emplace(section + "." + e.Key, p.Line).second) p.Fail(e.Key + " is stated twice");
+  if (section == "Settings")
+    ReadSettingsLine(p, e, result);
+  else if (section == "TableA")
+    ReadTableLine(p, e, result.TableA, "TableA");
+  else if (section == "TableB")
+    ReadTableBLine(p, e, result, state.SameAsTableA);
+  else if (section == "Package")
+    ReadPackageLine(p, e, result.Package);
+  else
+    ReadBuildLine(p, e, result);
+}
+
+// Faults about the file as a whole are reported at its last line.
+void CheckWholeFile(TParser& p, TReadState& state, TEditionFile& result) {
+  p.Line = p.Line > 0 ? p.Line : 1;
+  RequireAll<TEditionSettings>(p, result, "Settings", state.Headers["Settings"], kSettingsFields);
+  RequireAll<TInterfaceTexts>(p, result, "TableA", state.Headers["TableA"], kTextFields);
+  if (state.SameAsTableA)
+    FillTableBFromA(result);
+  else
+    RequireAll<TInterfaceTexts>(p, result, "TableB", state.Headers["TableB"], kTextFields);
+  CheckSettings(p, result);
+  CheckSourceSettings(p, result);
 }
 
 }  // namespace
@@ -316,52 +442,20 @@ TEditionFile ParseEditionText(const std::string& text, const std::string& fileNa
   TEditionFile result;
   result.FileName = fileName;
   TParser p(fileName);
-  std::string section;
-  std::map<std::string, int> headers;
-  bool sameAsTableA = false;
+  TReadState state;
   std::istringstream in(WithoutByteOrderMark(text));
   std::string rawLine;
   while (std::getline(in, rawLine)) {
     ++p.Line;
     const std::string line = TrimAscii(rawLine);
-    for (char c : line)
-      if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127)
-        p.Fail("control character in the line (write it as an escape such as \\u0000)");
+    CheckLineCharacters(p, line);
     if (line.empty() || line[0] == '#') continue;
-    if (line.front() == '[') {
-      if (line.back() != ']') p.Fail("a section header is written [Name]");
-      section = line.substr(1, line.size() - 2);
-      if (section != "Settings" && section != "TableA" && section != "TableB" && section != "Build" &&
-          section != "Package")
-        p.Fail("unknown section [" + section + "]");
-      headers.emplace(section, p.Line);
-      continue;
-    }
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos) p.Fail("expected Key = value");
-    const TEntry e{TrimAscii(line.substr(0, eq)), TrimAscii(line.substr(eq + 1))};
-    if (section.empty()) p.Fail("a setting outside of any section");
-    if (!result.KeyLines.emplace(section + "." + e.Key, p.Line).second) p.Fail(e.Key + " is stated twice");
-    if (section == "Settings")
-      ReadSettingsLine(p, e, result);
-    else if (section == "TableA")
-      ReadTableLine(p, e, result.TableA, "TableA");
-    else if (section == "TableB")
-      ReadTableBLine(p, e, result, sameAsTableA);
-    else if (section == "Package") {
-      if (!CheckPackageKey(p, e.Key, e.Value)) p.Fail("unknown key " + e.Key + " in [Package]");
-    } else
-      ReadBuildLine(p, e, result.Checks);
+    if (line.front() == '[')
+      ReadHeader(p, line, state);
+    else
+      ReadKeyLine(p, line, state, result);
   }
-  // Faults about the file as a whole are reported at its last line.
-  p.Line = p.Line > 0 ? p.Line : 1;
-  RequireAll<TEditionSettings>(p, result, "Settings", headers["Settings"], kSettingsFields);
-  RequireAll<TInterfaceTexts>(p, result, "TableA", headers["TableA"], kTextFields);
-  if (sameAsTableA)
-    FillTableBFromA(result);
-  else
-    RequireAll<TInterfaceTexts>(p, result, "TableB", headers["TableB"], kTextFields);
-  CheckSettings(p, result);
+  CheckWholeFile(p, state, result);
   return result;
 }
 
@@ -408,6 +502,27 @@ void WriteSection(std::string& out, const char* section, const TFields& fields, 
   });
 }
 
+std::string JoinedText(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+  return QuotedText(std::u16string(out.begin(), out.end()));
+}
+
+// What differs from the defaults.
+void WriteSourceSettings(std::string& out, const TSourceSettings& s) {
+  const TSourceSettings defaults;
+  if (s.GlossarySource != defaults.GlossarySource) out += "GlossarySource = " + QuotedText(s.GlossarySource) + "\n";
+  if (!s.Language1Codes.empty()) out += "Language1Codes = " + JoinedText(s.Language1Codes) + "\n";
+  if (!s.Language2Codes.empty()) out += "Language2Codes = " + JoinedText(s.Language2Codes) + "\n";
+  if (!s.RegionQualifiers.empty()) {
+    std::u16string items;
+    for (const auto& [code, qualifier] : s.RegionQualifiers)
+      items += (items.empty() ? u"" : u", ") + std::u16string(code.begin(), code.end()) + u" " + qualifier;
+    out += "RegionQualifiers = " + QuotedText(items) + "\n";
+  }
+  if (s.SkipIncompleteEntries != 0) out += "SkipIncompleteEntries = 1\n";
+}
+
 }  // namespace
 
 std::string WriteEditionText(const TEditionFile& edition) {
@@ -423,8 +538,51 @@ std::string WriteEditionText(const TEditionFile& edition) {
   out += "MinTermLength = " + std::to_string(c.MinTermLength) + "\n";
   out += "MaxTermLength1 = " + std::to_string(c.MaxTermLength1) + "\n";
   out += "MaxTermLength2 = " + std::to_string(c.MaxTermLength2) + "\n";
+  WriteSourceSettings(out, edition.Source);
+  const TPackageNames& names = edition.Package;
+  if (names.ProgramName.empty() && names.AppStreamId.empty()) return out;
+  out += "[Package]\n";
+  if (!names.ProgramName.empty()) out += "ProgramName = " + QuotedText(names.ProgramName) + "\n";
+  if (!names.AppStreamId.empty()) out += "AppStreamId = " + QuotedText(names.AppStreamId) + "\n";
   return out;
 }
+
+bool IsProgramName(const std::u16string& s) {
+  if (s.size() < 2) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    if (!alnum && (i == 0 || (c != u'-' && c != u'+' && c != u'.'))) return false;
+  }
+  return true;
+}
+
+bool IsAppStreamId(const std::u16string& s) {
+  int elements = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] != u'.') {
+      const char16_t c = s[i];
+      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+      if (!letter && !(i > start && c >= u'0' && c <= u'9')) return false;
+      continue;
+    }
+    if (i == start) return false;
+    ++elements;
+    start = i + 1;
+  }
+  return elements >= 3;
+}
+
+std::string SourcePathOf(const TEditionFile& edition) {
+  std::string name = Utf16ToUtf8(edition.Source.GlossarySource);
+  if (!name.empty() && name.front() == '/') return name;
+  const std::size_t slash = edition.FileName.rfind('/');
+  return slash == std::string::npos ? name : edition.FileName.substr(0, slash + 1) + name;
+}
+
+bool IsTsvSource(const std::u16string& path) { return EndsWithNoCase(path, u".tsv"); }
+bool IsTbxSource(const std::u16string& path) { return EndsWithNoCase(path, u".tbx"); }
 
 TEditionFile ReadEditionFile(const std::string& path) { return ParseEditionText(ReadRegularFile(path), path); }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "edition/EditionSettings.h"
 #include "edition/InterfaceTexts.h"
@@ -18,11 +20,35 @@ struct TBuildChecks {
   int MaxTermLength2 = 255;
 };
 
+// Where the glossary comes from, from the optional [Build] keys; the
+// defaults read glossary.tsv.
+struct TSourceSettings {
+  std::u16string GlossarySource = u"glossary.tsv";  // beside the settings file; .tsv or .tbx
+  // The xml:lang codes of each language in a TBX source, as written ("en-GB").
+  std::vector<std::string> Language1Codes;
+  std::vector<std::string> Language2Codes;
+  // A code and the qualifier its terms add to the pair's language-1 term:
+  // {"nl-BE", u"Belgium"} gives "alarm centre (Belgium)".
+  std::vector<std::pair<std::string, std::u16string>> RegionQualifiers;
+  // A TBX entry without a term in one of the languages: a fault (0), or left
+  // out with a warning (1).
+  int SkipIncompleteEntries = 0;
+};
+
+// The optional [Package] names the edition installs under; empty: not stated
+// (derived from other settings, see EditionIdentity.h).
+struct TPackageNames {
+  std::u16string ProgramName;
+  std::u16string AppStreamId;
+};
+
 struct TEditionFile {
   TEditionSettings Settings;
   TInterfaceTexts TableA;
   TInterfaceTexts TableB;
   TBuildChecks Checks;
+  TSourceSettings Source;
+  TPackageNames Package;
   // Where each value was stated, so that a later check can name the line:
   // file name and "Section.Key" -> line number.
   std::string FileName;
@@ -36,7 +62,7 @@ struct TEditionFile {
 };
 
 // Reads an edition's settings file: sections [Settings], [TableA], [TableB],
-// [Build] and the optional [Package] (names for installing, checked only) of
+// [Build] and the optional [Package] (names for installing, not compiled in) of
 // `Key = value` lines, values as "quoted text" with \" \\ \r
 // \n \t \uXXXX escapes or as whole numbers. Every key of [Settings] and
 // [TableA] must be stated (EditionKeyHex = "" for a plain edition); [TableB]
@@ -47,9 +73,25 @@ TEditionFile ReadEditionFile(const std::string& path);
 TEditionFile ParseEditionText(const std::string& text, const std::string& fileName);
 
 // A complete settings file stating every value of the edition (table B in
-// full, [Build] with what is stated); ParseEditionText reads it back to the
-// same values.
+// full, [Build] and [Package] with what is stated); ParseEditionText reads it
+// back to the same values.
 std::string WriteEditionText(const TEditionFile& edition);
+
+// The glossary source the settings name, beside the settings file.
+std::string SourcePathOf(const TEditionFile& edition);
+
+// Which reader a glossary source needs, by its name's ending (any case).
+bool IsTsvSource(const std::u16string& path);
+bool IsTbxSource(const std::u16string& path);
+
+// The program, package and icon name: a Debian package name (2 or more of
+// a-z 0-9 + - . starting with a letter or digit), which is also a safe file
+// name.
+bool IsProgramName(const std::u16string& s);
+
+// Desktop-entry and AppStream id: reverse-DNS, at least three elements of
+// letters, digits and underscores, none starting with a digit.
+bool IsAppStreamId(const std::u16string& s);
 
 // Field lists shared by the reader and the code writer.
 template <class TVisitor>

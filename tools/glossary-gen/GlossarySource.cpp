@@ -4,11 +4,11 @@
 #include <unicode/utf16.h>
 
 #include <cstdio>
-#include <set>
 
 #include "edition/TextHelpers.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/InputFile.h"
+#include "tools/glossary-gen/TbxSource.h"
 #include "tools/glossary-gen/Utf8.h"
 
 namespace gv::gen {
@@ -67,6 +67,17 @@ void CheckCharacters(const std::u16string& text, const char* what, const std::st
   }
 }
 
+// A note's line breaks are CR LF; between them it keeps the rules of any text.
+void CheckNoteCharacters(const std::u16string& note, const std::string& file, int line) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = note.find(u"\r\n", start);
+    CheckCharacters(note.substr(start, end == std::u16string::npos ? end : end - start), "note", file, line);
+    if (end == std::u16string::npos) return;
+    start = end + 2;
+  }
+}
+
 void CheckTerm(const std::u16string& term, int maxLength, const char* what, const TEditionFile& edition,
                const std::string& file, int line) {
   if (term.empty()) throw EGenError(file, line, std::string("empty ") + what);
@@ -84,14 +95,57 @@ void CheckTerm(const std::u16string& term, int maxLength, const char* what, cons
 
 std::u16string NoteText(const std::u16string& raw) { return ReplaceAll(raw, u"\\n", u"\r\n"); }
 
+// One line's pair, its characters and columns checked; the rules of the
+// texts themselves are CheckSourcePair's.
+TSourcePair ParseSourceLine(const std::string& line, int lineNo, const std::string& fileName, bool bilingual) {
+  for (char c : line) {
+    if (c == '\r') throw EGenError(fileName, lineNo, "carriage return inside a line (save the file with LF line ends)");
+    if (static_cast<unsigned char>(c) < 32 && c != '\t')
+      throw EGenError(fileName, lineNo, "control character inside a text");
+  }
+  const std::vector<std::string> columns = SplitTabs(line);
+  if (columns.size() < 2 && bilingual)
+    throw EGenError(fileName, lineNo, "expected 2 or 3 tab-separated columns, found 1");
+  if (columns.size() > 3)
+    throw EGenError(fileName, lineNo, "expected 2 or 3 tab-separated columns, found " + std::to_string(columns.size()));
+  std::vector<std::u16string> texts;
+  for (const std::string& column : columns) {
+    auto converted = Utf8ToUtf16(column);
+    if (!converted) throw EGenError(fileName, lineNo, "invalid UTF-8");
+    texts.push_back(std::move(*converted));
+  }
+  TSourcePair pair;
+  pair.Line = lineNo;
+  pair.Term1 = texts[0];
+  if (texts.size() > 1) pair.Term2 = texts[1];
+  if (texts.size() > 2) pair.Note = NoteText(texts[2]);
+  return pair;
+}
+
 }  // namespace
+
+void CheckSourcePair(const TSourcePair& pair, const TEditionFile& edition, const std::string& fileName) {
+  const int line = pair.Line;
+  CheckNoteCharacters(pair.Note, fileName, line);
+  CheckTerm(pair.Term1, edition.Checks.MaxTermLength1, "language-1 term", edition, fileName, line);
+  if (edition.Settings.Bilingual())
+    CheckTerm(pair.Term2, edition.Checks.MaxTermLength2, "language-2 term", edition, fileName, line);
+  else if (!pair.Term2.empty())
+    throw EGenError(fileName, line, "a one-language edition has no language-2 term (leave the column empty)");
+  if (!pair.Note.empty() && !edition.Settings.HasNotes)
+    throw EGenError(fileName, line, "a note in an edition without notes");
+}
+
+void TSeenPairs::Add(const TSourcePair& pair, const std::string& fileName) {
+  if (!pairs_.insert({pair.Term1, pair.Term2}).second)
+    throw EGenError(fileName, pair.Line, "this pair is written twice");
+}
 
 std::vector<TSourcePair> ParseGlossarySource(const std::string& source, const std::string& fileName,
                                              const TEditionFile& edition) {
   const std::string text = WithoutByteOrderMark(source);
-  const bool bilingual = edition.Settings.Bilingual();
   std::vector<TSourcePair> pairs;
-  std::set<std::pair<std::u16string, std::u16string>> seen;
+  TSeenPairs seen;
   std::size_t start = 0;
   int lineNo = 0;
   while (start < text.size()) {
@@ -101,47 +155,18 @@ std::vector<TSourcePair> ParseGlossarySource(const std::string& source, const st
     start = end + 1;
     ++lineNo;
     if (line.empty() || line[0] == '#') continue;
-    for (char c : line) {
-      if (c == '\r')
-        throw EGenError(fileName, lineNo, "carriage return inside a line (save the file with LF line ends)");
-      if (static_cast<unsigned char>(c) < 32 && c != '\t')
-        throw EGenError(fileName, lineNo, "control character inside a text");
-    }
-    const std::vector<std::string> columns = SplitTabs(line);
-    if (columns.size() < 2 && bilingual)
-      throw EGenError(fileName, lineNo, "expected 2 or 3 tab-separated columns, found 1");
-    if (columns.size() > 3)
-      throw EGenError(fileName, lineNo,
-                      "expected 2 or 3 tab-separated columns, found " + std::to_string(columns.size()));
-    std::vector<std::u16string> texts;
-    for (const std::string& column : columns) {
-      auto converted = Utf8ToUtf16(column);
-      if (!converted) throw EGenError(fileName, lineNo, "invalid UTF-8");
-      texts.push_back(std::move(*converted));
-    }
-    TSourcePair pair;
-    pair.Line = lineNo;
-    pair.Term1 = texts[0];
-    if (texts.size() > 1) pair.Term2 = texts[1];
-    if (texts.size() > 2) {
-      CheckCharacters(texts[2], "note", fileName, lineNo);
-      pair.Note = NoteText(texts[2]);
-    }
-    CheckTerm(pair.Term1, edition.Checks.MaxTermLength1, "language-1 term", edition, fileName, lineNo);
-    if (bilingual) {
-      CheckTerm(pair.Term2, edition.Checks.MaxTermLength2, "language-2 term", edition, fileName, lineNo);
-    } else if (!pair.Term2.empty()) {
-      throw EGenError(fileName, lineNo, "a one-language edition has no language-2 term (leave the column empty)");
-    }
-    if (!pair.Note.empty() && !edition.Settings.HasNotes)
-      throw EGenError(fileName, lineNo, "a note in an edition without notes");
-    if (!seen.insert({pair.Term1, pair.Term2}).second) throw EGenError(fileName, lineNo, "this pair is written twice");
+    TSourcePair pair = ParseSourceLine(line, lineNo, fileName, edition.Settings.Bilingual());
+    CheckSourcePair(pair, edition, fileName);
+    seen.Add(pair, fileName);
     pairs.push_back(std::move(pair));
   }
   return pairs;
 }
 
-std::vector<TSourcePair> ReadGlossarySource(const std::string& path, const TEditionFile& edition) {
+std::vector<TSourcePair> ReadGlossarySource(const std::string& path, const TEditionFile& edition,
+                                            std::vector<std::string>* warnings) {
+  if (IsTbxSource(std::u16string(path.begin(), path.end())))
+    return ParseTbxSource(ReadRegularFile(path, kMaxTbxBytes), path, edition, warnings);
   return ParseGlossarySource(ReadRegularFile(path), path, edition);
 }
 

@@ -31,12 +31,16 @@ class TDescriptor {
 
 }  // namespace
 
-std::string ReadRegularFile(const std::string& path) {
+std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   const TDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Fd < 0) FailWithErrno(path, "cannot open the file");
   struct stat info {};
   if (::fstat(file.Fd, &info) != 0) FailWithErrno(path, "cannot read the file");
   if (!S_ISREG(info.st_mode)) throw EGenError(path, 0, "not a regular file");
+  const auto tooLarge = [&] {
+    return EGenError(path, 0, "larger than " + std::to_string(maxBytes) + " bytes, more than any glossary needs");
+  };
+  if (static_cast<std::size_t>(info.st_size) > maxBytes) throw tooLarge();
   std::string content;
   char buffer[65536];
   for (;;) {
@@ -45,6 +49,7 @@ std::string ReadRegularFile(const std::string& path) {
     if (n < 0) FailWithErrno(path, "cannot read the file");
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
+    if (content.size() > maxBytes) throw tooLarge();  // grown while being read
   }
   return content;
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "edition/TextHelpers.h"
 #include "glossary/StoredText.h"
@@ -13,6 +14,7 @@
 #include "glossary/cipher/Secret.h"
 #include "tools/glossary-gen/CppWriter.h"
 #include "tools/glossary-gen/EditionFile.h"
+#include "tools/glossary-gen/EditionIdentity.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
 #include "tools/glossary-gen/InputFile.h"
@@ -23,7 +25,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
-    "  glossary-gen build --settings FILE --source FILE --output FILE --name FUNCTION\n"
+    "  glossary-gen build --settings FILE [--source FILE] --output FILE --name FUNCTION\n"
+    "      (the source defaults to the settings' GlossarySource beside them; a .tbx file is read as TBX)\n"
+    "  glossary-gen identity EDITION_DIR   (the names the build installs the edition under, as CMake set() lines)\n"
     "  glossary-gen encode (--pass-env VARIABLE | --pass-file FILE)   (display text on stdin, stored text on stdout)\n"
     "  glossary-gen decode (--pass-env VARIABLE | --pass-file FILE)   (stored text on stdin, display text on stdout)\n"
     "The environment variable or the file holds the pass phrase's UTF-16LE bytes in hexadecimal;\n"
@@ -80,10 +84,9 @@ bool ReadPassHex(int argc, char** argv, gv::TSecretBytes& hex) {
 
 int Build(int argc, char** argv) {
   const auto settings = Option(argc, argv, "--settings");
-  const auto source = Option(argc, argv, "--source");
   const auto output = Option(argc, argv, "--output");
   const auto name = Option(argc, argv, "--name");
-  if (!settings || !source || !output || !name) {
+  if (!settings || !output || !name) {
     std::cerr << kUsage;
     return 2;
   }
@@ -92,8 +95,11 @@ int Build(int argc, char** argv) {
     return 2;
   }
   const gv::gen::TEditionFile edition = gv::gen::ReadEditionFile(*settings);
-  const auto pairs = gv::gen::ReadGlossarySource(*source, edition);
-  const gv::gen::TBuiltTable table = gv::gen::BuildTable(pairs, edition, *source);
+  const std::string source = Option(argc, argv, "--source").value_or(gv::gen::SourcePathOf(edition));
+  std::vector<std::string> warnings;
+  const auto pairs = gv::gen::ReadGlossarySource(source, edition, &warnings);
+  for (const std::string& warning : warnings) std::cerr << warning << '\n';
+  const gv::gen::TBuiltTable table = gv::gen::BuildTable(pairs, edition, source);
   gv::gen::WriteFileAtomically(*output, gv::gen::WriteEditionSource(edition, table, *name));
   return 0;
 }
@@ -148,6 +154,7 @@ int main(int argc, char** argv) {
   try {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "build") return Build(argc, argv);
+    if (command == "identity" && argc == 3) return gv::gen::IdentityCommand(argv[2], std::cout, std::cerr);
     if (command == "encode") return Transcode(argc, argv, true);
     if (command == "decode") return Transcode(argc, argv, false);
     std::cerr << kUsage;
