@@ -107,12 +107,12 @@ TSpeller::TSpeller(const std::string& dictionaryDir, const std::string& name) {
   const std::string dic = dictionaryDir + "/" + name + ".dic";
   if (!std::filesystem::exists(aff) || !std::filesystem::exists(dic))
     throw std::runtime_error("no hunspell dictionary " + dic + " (Debian: hunspell-nl, hunspell-en-gb)");
-  fHunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
 }
 
 TSpeller::~TSpeller() = default;
 
-bool TSpeller::Good(const std::string& word) const { return fHunspell->spell(word); }
+bool TSpeller::Good(const std::string& word) const { return hunspell_->spell(word); }
 
 std::vector<std::string> Words(const std::string& term) {
   std::string s = term;
@@ -151,9 +151,9 @@ bool HasDigit(const std::string& word) {
 bool IsInitialism(const std::string& word) { return std::count_if(word.begin(), word.end(), IsUpper) >= 2; }
 
 bool TDutchSpelling::Accepts(const std::string& word, const std::string& english) const {
-  if (word.empty() || fSpeller.Good(word) || fList.count(word)) return true;
+  if (word.empty() || speller_.Good(word) || list_.count(word)) return true;
   if (HasDigit(word) && !HasLowerAscii(word)) return true;  // H.264, 2654-1
-  if (IsInitialism(word) && (EnglishHas(english, word) || fKnown.count(word))) return true;
+  if (IsInitialism(word) && (EnglishHas(english, word) || known_.count(word))) return true;
   std::vector<std::string> englishWords;
   std::set<std::string> loans;
   for (const std::string& w : Words(english)) {
@@ -167,7 +167,7 @@ bool TDutchSpelling::Accepts(const std::string& word, const std::string& english
   for (const std::string& p : parts) {
     if (p.empty()) {  // truncation: "hang- en sluitwerk", "risico-inventarisatie en -evaluatie"
       justified = true;
-    } else if (HasDigit(p) || (IsInitialism(p) && (EnglishHas(english, p) || fKnown.count(p) || fList.count(p))) ||
+    } else if (HasDigit(p) || (IsInitialism(p) && (EnglishHas(english, p) || known_.count(p) || list_.count(p))) ||
                kLowerInitialisms.count(p)) {
       justified = true;
     } else if (!Plain(p, loans)) {
@@ -186,11 +186,11 @@ bool TDutchSpelling::Accepts(const std::string& word, const std::string& english
 }
 
 bool TDutchSpelling::Plain(const std::string& part, const std::set<std::string>& loans) const {
-  return fSpeller.Good(part) || fList.count(part) || Compound(LowerAscii(part), loans);
+  return speller_.Good(part) || list_.count(part) || Compound(LowerAscii(part), loans);
 }
 
 bool TDutchSpelling::Good(const std::string& lower, const std::set<std::string>& loans) const {
-  return fSpeller.Good(lower) || loans.count(lower);
+  return speller_.Good(lower) || loans.count(lower);
 }
 
 // Parts of at least three bytes, each a dictionary word or a loan from the
@@ -211,7 +211,7 @@ bool TDutchSpelling::Compound(const std::string& lower, const std::set<std::stri
 bool TEnglishSpelling::Accepts(const std::string& word) const {
   std::string w = word;
   while (!w.empty() && w.back() == '\'') w.pop_back();  // builders'
-  if (w.empty() || fSpeller.Good(w) || fList.count(w) || HasDigit(w) || IsInitialism(w)) return true;
+  if (w.empty() || speller_.Good(w) || list_.count(w) || HasDigit(w) || IsInitialism(w)) return true;
   const std::vector<std::string> parts = HyphenParts(w);
   if (parts.size() == 1) return false;
   return std::all_of(parts.begin(), parts.end(), [this](const std::string& p) { return !p.empty() && Accepts(p); });

@@ -39,7 +39,7 @@ class TSpeller {
   bool Good(const std::string& word) const;
 
  private:
-  std::unique_ptr<Hunspell> fHunspell;
+  std::unique_ptr<Hunspell> hunspell_;
 };
 
 // The words of a term: split at spaces, slashes and commas; brackets dropped.
@@ -56,7 +56,7 @@ class TDutchSpelling {
   // knownInitialisms: initialisms the glossary has as English terms (SDK,
   // ANPR), which Dutch uses unchanged.
   TDutchSpelling(const TSpeller& speller, const TWordList& list, std::set<std::string> knownInitialisms = {})
-      : fSpeller(speller), fList(list), fKnown(std::move(knownInitialisms)) {}
+      : speller_(speller), list_(list), known_(std::move(knownInitialisms)) {}
   // A word of a Dutch term is accepted when the dictionary or the list has
   // it; when it is a code (H.264, 2535) or an initialism of the English term
   // or of the glossary; when it, or a part of a closed compound, is a word of
@@ -72,19 +72,19 @@ class TDutchSpelling {
   bool Plain(const std::string& part, const std::set<std::string>& loans) const;
   bool Compound(const std::string& lower, const std::set<std::string>& loans) const;
   bool Good(const std::string& lower, const std::set<std::string>& loans) const;
-  const TSpeller& fSpeller;
-  const TWordList& fList;
-  const std::set<std::string> fKnown;
+  const TSpeller& speller_;
+  const TWordList& list_;
+  const std::set<std::string> known_;
 };
 
 class TEnglishSpelling {
  public:
-  TEnglishSpelling(const TSpeller& speller, const TWordList& list) : fSpeller(speller), fList(list) {}
+  TEnglishSpelling(const TSpeller& speller, const TWordList& list) : speller_(speller), list_(list) {}
   bool Accepts(const std::string& word) const;
 
  private:
-  const TSpeller& fSpeller;
-  const TWordList& fList;
+  const TSpeller& speller_;
+  const TWordList& list_;
 };
 
 // en_GB accepts Oxford and some American forms; the glossary keeps to

@@ -12,15 +12,15 @@ namespace {
 class ContentRules : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
-    sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
+    dutch_ = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
+    english_ = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
   static void TearDownTestSuite() {
-    sDutch.reset();
-    sEnglish.reset();
+    dutch_.reset();
+    english_.reset();
   }
-  static inline std::unique_ptr<TSpeller> sDutch;
-  static inline std::unique_ptr<TSpeller> sEnglish;
+  static inline std::unique_ptr<TSpeller> dutch_;
+  static inline std::unique_ptr<TSpeller> english_;
 };
 
 struct TDutchCase {
@@ -31,7 +31,7 @@ struct TDutchCase {
 
 TEST_F(ContentRules, DutchWordsAndTheirHyphens) {
   const TWordList list = {{"IR", "a source"}};
-  const TDutchSpelling spelling(*sDutch, list);
+  const TDutchSpelling spelling(*dutch_, list);
   const TDutchCase cases[] = {
       {"brandmeldcentrale", "fire alarm control panel", true},
       {"brandmeldcentralle", "fire alarm control panel", false},  // misspelt
@@ -64,14 +64,14 @@ TEST_F(ContentRules, DutchWordsAndTheirHyphens) {
 
 TEST_F(ContentRules, InitialismsTheGlossaryKnows) {
   const TWordList list;
-  const TDutchSpelling spelling(*sDutch, list, {"SDK"});
+  const TDutchSpelling spelling(*dutch_, list, {"SDK"});
   EXPECT_TRUE(spelling.Accepts("SDK", "software development kit"));
   EXPECT_FALSE(spelling.Accepts("NVR", "software development kit"));
 }
 
 TEST_F(ContentRules, EnglishWords) {
   const TWordList list = {{"backset", "EN 12209"}};
-  const TEnglishSpelling spelling(*sEnglish, list);
+  const TEnglishSpelling spelling(*english_, list);
   EXPECT_TRUE(spelling.Accepts("authorisation"));
   EXPECT_TRUE(spelling.Accepts("builders'"));
   EXPECT_TRUE(spelling.Accepts("backset"));

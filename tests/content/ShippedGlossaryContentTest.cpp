@@ -14,26 +14,26 @@ namespace {
 class ShippedGlossaryContent : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    sPairs = ReadPairs(GV_EDITION_DIR "/glossary.tsv");
-    sDutchList = ReadWordList(GV_EDITION_DIR "/words-nl.txt");
-    sEnglishList = ReadWordList(GV_EDITION_DIR "/words-en.txt");
-    sGeneralList = ReadWordList(GV_EDITION_DIR "/words-general.txt");
-    sSynonyms = ReadSynonyms(GV_EDITION_DIR "/words-synonyms.txt");
-    sCalques = ReadWordList(GV_EDITION_DIR "/words-calques.txt");
-    sMisleading = ReadWordList(GV_EDITION_DIR "/words-misleading-en.txt");
-    sWrongPairs = ReadWordList(GV_EDITION_DIR "/words-wrong-pairs.txt");
-    sDutch = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
-    sEnglish = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
+    pairs_ = ReadPairs(GV_EDITION_DIR "/glossary.tsv");
+    dutchList_ = ReadWordList(GV_EDITION_DIR "/words-nl.txt");
+    englishList_ = ReadWordList(GV_EDITION_DIR "/words-en.txt");
+    generalList_ = ReadWordList(GV_EDITION_DIR "/words-general.txt");
+    synonyms_ = ReadSynonyms(GV_EDITION_DIR "/words-synonyms.txt");
+    calques_ = ReadWordList(GV_EDITION_DIR "/words-calques.txt");
+    misleading_ = ReadWordList(GV_EDITION_DIR "/words-misleading-en.txt");
+    wrongPairs_ = ReadWordList(GV_EDITION_DIR "/words-wrong-pairs.txt");
+    dutch_ = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
+    english_ = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
   static void TearDownTestSuite() {
-    sDutch.reset();
-    sEnglish.reset();
+    dutch_.reset();
+    english_.reset();
   }
 
   // Initialisms the glossary lists as English terms of their own (SDK, ANPR).
   static std::set<std::string> KnownInitialisms() {
     std::set<std::string> known;
-    for (const TPair& p : sPairs)
+    for (const TPair& p : pairs_)
       if (Words(p.English).size() == 1 && IsInitialism(p.English)) known.insert(p.English);
     return known;
   }
@@ -42,16 +42,16 @@ class ShippedGlossaryContent : public ::testing::Test {
     return "line " + std::to_string(p.Line) + ": " + p.English + " | " + p.Dutch;
   }
 
-  static inline std::vector<TPair> sPairs;
-  static inline TWordList sDutchList;
-  static inline TWordList sEnglishList;
-  static inline TWordList sGeneralList;
-  static inline TSynonymList sSynonyms;
-  static inline TWordList sCalques;
-  static inline TWordList sMisleading;
-  static inline TWordList sWrongPairs;  // English -> "Dutch<TAB>why; source"
-  static inline std::unique_ptr<TSpeller> sDutch;
-  static inline std::unique_ptr<TSpeller> sEnglish;
+  static inline std::vector<TPair> pairs_;
+  static inline TWordList dutchList_;
+  static inline TWordList englishList_;
+  static inline TWordList generalList_;
+  static inline TSynonymList synonyms_;
+  static inline TWordList calques_;
+  static inline TWordList misleading_;
+  static inline TWordList wrongPairs_;  // English -> "Dutch<TAB>why; source"
+  static inline std::unique_ptr<TSpeller> dutch_;
+  static inline std::unique_ptr<TSpeller> english_;
 };
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -61,18 +61,18 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 
 TEST_F(ShippedGlossaryContent, EveryDutchWordIsInTheDictionaryOrTheProjectList) {
-  const TDutchSpelling spelling(*sDutch, sDutchList, KnownInitialisms());
+  const TDutchSpelling spelling(*dutch_, dutchList_, KnownInitialisms());
   std::vector<std::string> faults;
-  for (const TPair& p : sPairs)
+  for (const TPair& p : pairs_)
     for (const std::string& w : Words(p.Dutch))
       if (!spelling.Accepts(w, p.English)) faults.push_back(w + " in " + Where(p));
   EXPECT_TRUE(faults.empty()) << faults.size() << " Dutch words:" << Join(faults);
 }
 
 TEST_F(ShippedGlossaryContent, EveryEnglishWordIsBritishAndInTheDictionaryOrTheProjectList) {
-  const TEnglishSpelling spelling(*sEnglish, sEnglishList);
+  const TEnglishSpelling spelling(*english_, englishList_);
   std::vector<std::string> faults;
-  for (const TPair& p : sPairs)
+  for (const TPair& p : pairs_)
     for (const std::string& w : Words(p.English))
       if (!spelling.Accepts(w) || IsAmericanSpelling(w)) faults.push_back(w + " in " + Where(p));
   EXPECT_TRUE(faults.empty()) << faults.size() << " English words:" << Join(faults);
@@ -80,14 +80,14 @@ TEST_F(ShippedGlossaryContent, EveryEnglishWordIsBritishAndInTheDictionaryOrTheP
 
 TEST_F(ShippedGlossaryContent, QualifiersOnlyOnTheEnglishSide) {
   std::vector<std::string> faults;
-  for (const TPair& p : sPairs)
+  for (const TPair& p : pairs_)
     if (HasBracket(p.Dutch)) faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
 TEST_F(ShippedGlossaryContent, NoEnglishTermIsASpellingVariantOfAnother) {
   std::map<std::string, std::set<std::string>> byKey;
-  for (const TPair& p : sPairs) byKey[VariantKey(p.English)].insert(p.English);
+  for (const TPair& p : pairs_) byKey[VariantKey(p.English)].insert(p.English);
   std::vector<std::string> faults;
   for (const auto& [key, terms] : byKey) {
     if (terms.size() < 2) continue;
@@ -100,7 +100,7 @@ TEST_F(ShippedGlossaryContent, NoEnglishTermIsASpellingVariantOfAnother) {
 
 TEST_F(ShippedGlossaryContent, InitialismsAsTheDutchWordListWritesThem) {
   std::vector<std::string> faults;
-  for (const TPair& p : sPairs)
+  for (const TPair& p : pairs_)
     for (const std::string& w : Words(p.Dutch))
       if (const std::string f = InitialismFault(w); !f.empty()) faults.push_back(f + " in " + Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
@@ -110,7 +110,7 @@ TEST_F(ShippedGlossaryContent, InitialismsAsTheDutchWordListWritesThem) {
 TEST_F(ShippedGlossaryContent, ProjectWordListsStayShortAndSourced) {
   std::set<std::string> dutchUsed;
   std::set<std::string> englishUsed;
-  for (const TPair& p : sPairs) {
+  for (const TPair& p : pairs_) {
     for (const std::string& w : Words(p.Dutch)) {
       dutchUsed.insert(w);
       for (const std::string& part : HyphenParts(w)) dutchUsed.insert(part);
@@ -125,8 +125,8 @@ TEST_F(ShippedGlossaryContent, ProjectWordListsStayShortAndSourced) {
     const TSpeller& Speller;
     const std::set<std::string>& Used;
     const char* Name;
-  } lists[] = {{sDutchList, *sDutch, dutchUsed, "words-nl.txt"},
-               {sEnglishList, *sEnglish, englishUsed, "words-en.txt"}};
+  } lists[] = {{dutchList_, *dutch_, dutchUsed, "words-nl.txt"},
+               {englishList_, *english_, englishUsed, "words-en.txt"}};
   std::vector<std::string> faults;
   for (const auto& l : lists) {
     for (const auto& [word, source] : l.List) {
@@ -142,10 +142,10 @@ TEST_F(ShippedGlossaryContent, ProjectWordListsStayShortAndSourced) {
 // makes another term ("occupant (building regulations)").
 TEST_F(ShippedGlossaryContent, NoEnglishTermIsAListedGeneralWord) {
   std::vector<std::string> faults;
-  for (const auto& [word, why] : sGeneralList)
+  for (const auto& [word, why] : generalList_)
     if (why.empty()) faults.push_back("words-general.txt: " + word + " has no reason");
-  for (const TPair& p : sPairs)
-    if (sGeneralList.count(p.English)) faults.push_back(Where(p));
+  for (const TPair& p : pairs_)
+    if (generalList_.count(p.English)) faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
@@ -153,17 +153,17 @@ TEST_F(ShippedGlossaryContent, NoEnglishTermIsAListedGeneralWord) {
 // its Dutch lines are recorded, with a source, as synonyms the trade uses.
 TEST_F(ShippedGlossaryContent, SeveralDutchLinesOnlyForRecordedTradeSynonyms) {
   std::map<std::string, std::set<std::string>> dutchOf;
-  for (const TPair& p : sPairs) dutchOf[p.English].insert(p.Dutch);
+  for (const TPair& p : pairs_) dutchOf[p.English].insert(p.Dutch);
   std::vector<std::string> faults;
   for (const auto& [english, dutch] : dutchOf) {
     if (dutch.size() < 2) continue;
-    const auto it = sSynonyms.find(english);
-    if (it == sSynonyms.end())
+    const auto it = synonyms_.find(english);
+    if (it == synonyms_.end())
       faults.push_back(english + ": several Dutch lines, not recorded as synonyms");
     else if (it->second.Dutch != dutch)
       faults.push_back(english + ": the Dutch lines differ from the recorded synonyms");
   }
-  for (const auto& [english, synonyms] : sSynonyms) {
+  for (const auto& [english, synonyms] : synonyms_) {
     if (synonyms.Source.empty()) faults.push_back(english + ": recorded synonyms without a source");
     if (const auto it = dutchOf.find(english); it == dutchOf.end() || it->second.size() < 2)
       faults.push_back(english + ": recorded synonyms no longer in the glossary");
@@ -177,7 +177,7 @@ TEST_F(ShippedGlossaryContent, SeveralDutchLinesOnlyForRecordedTradeSynonyms) {
 TEST_F(ShippedGlossaryContent, OneSpellingForEachDutchWord) {
   std::map<std::string, std::set<std::string>> spellings;
   std::vector<std::string> faults;
-  for (const TPair& p : sPairs) {
+  for (const TPair& p : pairs_) {
     if (const std::string f = SlashFault(p.Dutch); !f.empty()) faults.push_back(f + " in " + Where(p));
     for (const std::string& w : Words(p.Dutch)) {
       if (w.front() != '-' && w.back() != '-') spellings[SpellingKey(w)].insert(CapitalFolded(w));
@@ -206,7 +206,7 @@ TEST_F(ShippedGlossaryContent, GradesCategoriesAndClassesAsTheStandardsNameThem)
       {"category of use (door hardware)", "gebruiksklasse"},
   };
   std::vector<std::string> faults;
-  for (const TPair& p : sPairs) {
+  for (const TPair& p : pairs_) {
     const std::string f = GradingWordFault(p.English, p.Dutch);
     const auto it = kept.find(p.English);
     const bool listed = it != kept.end() && it->second == p.Dutch;
@@ -220,10 +220,10 @@ TEST_F(ShippedGlossaryContent, GradesCategoriesAndClassesAsTheStandardsNameThem)
 // entry names the trade's form and where it is used.
 TEST_F(ShippedGlossaryContent, NoListedCalqueComesBack) {
   std::vector<std::string> faults;
-  for (const auto& [calque, tradeForm] : sCalques)
+  for (const auto& [calque, tradeForm] : calques_)
     if (tradeForm.find(';') == std::string::npos) faults.push_back("words-calques.txt: " + calque + " has no source");
-  for (const TPair& p : sPairs)
-    if (const std::string f = CalqueFault(p.Dutch, sCalques); !f.empty()) faults.push_back(f + " in " + Where(p));
+  for (const TPair& p : pairs_)
+    if (const std::string f = CalqueFault(p.Dutch, calques_); !f.empty()) faults.push_back(f + " in " + Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
@@ -231,10 +231,10 @@ TEST_F(ShippedGlossaryContent, NoListedCalqueComesBack) {
 // names its catalogue sense; a bare one would mislead a translator.
 TEST_F(ShippedGlossaryContent, NoListedMisleadingHeadwordStandsBare) {
   std::vector<std::string> faults;
-  for (const auto& [word, why] : sMisleading)
+  for (const auto& [word, why] : misleading_)
     if (why.find(';') == std::string::npos) faults.push_back("words-misleading-en.txt: " + word + " has no source");
-  for (const TPair& p : sPairs)
-    if (sMisleading.count(p.English)) faults.push_back(Where(p));
+  for (const TPair& p : pairs_)
+    if (misleading_.count(p.English)) faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
@@ -243,13 +243,13 @@ TEST_F(ShippedGlossaryContent, NoListedMisleadingHeadwordStandsBare) {
 TEST_F(ShippedGlossaryContent, NoPairJudgedWrongComesBack) {
   std::vector<std::string> faults;
   std::map<std::string, std::string> wrongDutch;
-  for (const auto& [english, rest] : sWrongPairs) {
+  for (const auto& [english, rest] : wrongPairs_) {
     const auto tab = rest.find('\t');
     const bool sourced = tab != std::string::npos && rest.find(';', tab) != std::string::npos;
     if (!sourced || tab == 0) faults.push_back("words-wrong-pairs.txt: " + english + " needs Dutch, why and source");
     wrongDutch[english] = rest.substr(0, tab);
   }
-  for (const TPair& p : sPairs)
+  for (const TPair& p : pairs_)
     if (const auto it = wrongDutch.find(p.English); it != wrongDutch.end() && it->second == p.Dutch)
       faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
