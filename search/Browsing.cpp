@@ -39,6 +39,8 @@ void TResultsListing::FirstLetterSearch(bool blnAppStart) {
   const TCurrentLists lists = Lists();
   std::int32_t index = GetFirstLetterIndexPos(letter, lists.GroupCount);
   if (index < 0) return;
+  // A group's texts share one key set-up, as a long listing's do.
+  const TGlossaryStore::TKeyScope key(store_);
   controls_.lvResults->BeginUpdate();
   int rows = 0;
   while (index < store_.iNumbOfEntries && (*lists.Current)[static_cast<std::size_t>(index)].DESortIndex == letter) {

@@ -51,6 +51,18 @@ TEST(Browsing, OneCharacterListsItsGroupAtOnce) {
   EXPECT_TRUE(h.ListConsistent());
 }
 
+// A letter group's rows are deciphered under one key set-up, which ends with
+// the listing.
+TEST(Browsing, LetterGroupSharesOneKeySetUp) {
+  TSearchHarness h(TestEditionPlain());
+  std::vector<bool> keyed;
+  h.lvResults.OnAddRow = [&] { keyed.push_back(h.Store.InKeyScope()); };
+  h.Type(u"f");
+  h.lvResults.OnAddRow = nullptr;
+  EXPECT_EQ(keyed, std::vector<bool>(5, true));
+  EXPECT_FALSE(h.Store.InKeyScope());
+}
+
 TEST(Browsing, OneLanguageListsOneColumn) {
   TSearchHarness h(TestEditionOneLanguageNotes());
   h.Type(u"d");

@@ -164,6 +164,7 @@ class TListView final : public TControlOf<tk::TListView> {
     std::u16string SubItem;
     bool HasSubItem = false;
   };
+  std::function<void()> OnAddRow;  // runs after each row is added
 
   void BeginUpdate() override { ++UpdateDepth; }
   void EndUpdate() override {
@@ -180,10 +181,12 @@ class TListView final : public TControlOf<tk::TListView> {
   int ColumnWidth(int column) const override { return Columns.at(static_cast<std::size_t>(column)); }
   int AddRow(const std::u16string& caption) override {
     Rows.push_back({caption, u"", false});
+    if (OnAddRow) OnAddRow();
     return RowCount() - 1;
   }
   int AddRow(const std::u16string& caption, const std::u16string& subItem) override {
     Rows.push_back({caption, subItem, true});
+    if (OnAddRow) OnAddRow();
     return RowCount() - 1;
   }
   int RowCount() const override { return static_cast<int>(Rows.size()); }
