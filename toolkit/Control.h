@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace gv::tk {
@@ -8,6 +9,19 @@ struct TRect {
   int Top = 0;
   int Width = 0;
   int Height = 0;
+};
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+struct TColor {
+  std::uint8_t Red = 0;
+  std::uint8_t Green = 0;
+  std::uint8_t Blue = 0;
+  bool operator==(const TColor&) const = default;
 };
 
 enum class TMouseButton { Left, Right, Middle };
@@ -27,6 +41,11 @@ class TControl {
   virtual std::u16string Caption() const = 0;
   virtual void SetCaption(const std::u16string& caption) = 0;
   virtual void BringToFront() = 0;
+  // Keeps the control at its distance from the window's right or bottom edge
+  // when the window's client size changes (TWindow::SetClientSize).
+  virtual void SetAnchors(bool right, bool bottom) = 0;
+  // What a screen reader announces for a control without a caption of its own.
+  virtual void SetAccessibleName(const std::u16string& name) = 0;
 
   int Left() const { return Bounds().Left; }
   int Top() const { return Bounds().Top; }
@@ -52,6 +71,13 @@ class TControl {
     r.Height = v;
     SetBounds(r);
   }
+};
+
+// What controls are created in: the window's client area, a panel, a group
+// box. Each toolkit knows its own containers; to the window they are opaque.
+class TContainer {
+ public:
+  virtual ~TContainer() = default;
 };
 
 }  // namespace gv::tk

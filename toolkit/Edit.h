@@ -6,22 +6,26 @@
 
 namespace gv::tk {
 
-// A one-line edit box. OnChange runs on every change of its text, whoever
-// made it (typing, pasting, a drop or code).
+// A one-line edit box that is also a drop target for plain text. OnChange
+// runs on every change of its text, whoever made it (typing, pasting or
+// code). A text dropped as a copy or a link goes to OnDropText instead of
+// into the box; control characters in it (line breaks, tabs) arrive as spaces.
 class TEdit : public TControl {
  public:
   virtual std::u16string Text() const = 0;
   virtual void SetText(const std::u16string& text) = 0;
-  virtual void SetMaxLength(int length) = 0;
+  virtual void SetMaxLength(int length) = 0;  // 0: no limit
   virtual int MaxLength() const = 0;
-  // Throws when the box cannot take the focus (hidden window, disabled box).
-  virtual void SetFocus() = 0;
+  // False when the box cannot take the focus now (window not shown, box
+  // hidden or disabled): an ordinary state, not an error.
+  virtual bool SetFocus() = 0;
   virtual bool Focused() const = 0;
   virtual int SelStart() const = 0;  // caret position, 0-based
   virtual void SetSelStart(int position) = 0;
   virtual int SelLength() const = 0;
   virtual void SetSelLength(int length) = 0;
   std::function<void()> OnChange;
+  std::function<void(const std::u16string& text)> OnDropText;
 };
 
 }  // namespace gv::tk

@@ -7,7 +7,8 @@
 namespace gv::tk {
 
 // A list in report view: rows of a caption and at most one sub-item, in the
-// order they were added (the list never sorts), shown in columns.
+// order they were added (the list never sorts), shown in columns. Mouse
+// positions are in the list's own coordinates.
 class TListView : public TControl {
  public:
   virtual void BeginUpdate() = 0;  // rows added until EndUpdate are painted once
@@ -32,10 +33,18 @@ class TListView : public TControl {
   virtual void SetShowColumnHeaders(bool show) = 0;
   virtual void SetRowSelect(bool rowSelect) = 0;
   virtual void SetSortingOff() = 0;
+  // Never shows a horizontal scroll bar while hidden, however wide the columns.
+  virtual void SetHorizontalScrollBarHidden(bool hidden) = 0;
+  // The selected row's place on the screen (its left end, just below it),
+  // or the list's top left corner when no row shows: where a menu opened
+  // from the keyboard goes.
+  virtual TPoint SelectedRowScreenPoint() const = 0;
 
   std::function<void(int row, bool selected)> OnSelectItem;
   std::function<void(int x, int y)> OnMouseMove;
   std::function<void(TMouseButton button, int x, int y)> OnMouseDown;
+  // The context-menu key or Shift+F10, pressed in the list.
+  std::function<void()> OnMenuKey;
 };
 
 }  // namespace gv::tk

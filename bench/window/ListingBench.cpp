@@ -5,7 +5,7 @@
 
 #include "glossary/Edition.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/toolkit/QtTheme.h"
+#include "ui/qt/QtTheme.h"
 
 namespace {
 

@@ -30,6 +30,8 @@ class TControlOf : public Base {
   std::u16string Caption() const override { return Text_; }
   void SetCaption(const std::u16string& caption) override { Text_ = caption; }
   void BringToFront() override {}
+  void SetAnchors(bool, bool) override {}
+  void SetAccessibleName(const std::u16string&) override {}
 
   tk::TRect Rect;
   bool IsVisible = true;
@@ -54,7 +56,10 @@ class TEdit final : public TControlOf<tk::TEdit> {
   }
   void SetMaxLength(int length) override { MaxLength_ = length; }
   int MaxLength() const override { return MaxLength_; }
-  void SetFocus() override { ++FocusCalls; }
+  bool SetFocus() override {
+    ++FocusCalls;
+    return true;
+  }
   bool Focused() const override { return FocusCalls > 0; }
   int SelStart() const override { return SelStart_; }
   void SetSelStart(int position) override { SelStart_ = position; }
@@ -203,6 +208,8 @@ class TListView final : public TControlOf<tk::TListView> {
   void SetShowColumnHeaders(bool show) override { ColumnHeaders = show; }
   void SetRowSelect(bool rowSelect) override { RowSelect = rowSelect; }
   void SetSortingOff() override { SortingOff = true; }
+  void SetHorizontalScrollBarHidden(bool) override {}
+  tk::TPoint SelectedRowScreenPoint() const override { return {}; }
 
   std::vector<TRow> Rows;
   std::vector<int> Columns;

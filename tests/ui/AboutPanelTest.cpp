@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "WindowHarness.h"
-#include "ui/toolkit/QtShell.h"
-#include "ui/toolkit/ScopedHook.h"
+#include "ui/qt/QtShell.h"
+#include "ui/qt/ScopedHook.h"
 
 namespace gv::test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "WindowHarness.h"
 #include "edition/TextHelpers.h"
-#include "ui/toolkit/QtClipboard.h"
+#include "ui/qt/QtClipboard.h"
 
 namespace gv::test {
 namespace {

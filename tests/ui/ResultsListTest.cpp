@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowHarness.h"
-#include "ui/toolkit/QtClipboard.h"
+#include "ui/qt/QtClipboard.h"
 
 namespace gv::test {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "TestEditions.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/toolkit/ScopedHook.h"
+#include "ui/qt/ScopedHook.h"
 
 namespace gv::test {
 

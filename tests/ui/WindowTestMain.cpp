@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "ui/toolkit/QtTheme.h"
+#include "ui/qt/QtTheme.h"
 
 int main(int argc, char** argv) {
   // Headless unless told otherwise, also when CTest lists the tests.

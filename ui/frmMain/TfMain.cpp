@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "edition/FixedTexts.h"
-#include "ui/toolkit/ScrollBarBinding.h"
-#include "ui/toolkit/QtResources.h"
-#include "ui/toolkit/QtTheme.h"
+#include "ui/qt/ScrollBarBinding.h"
+#include "ui/qt/QtResources.h"
+#include "ui/qt/QtTheme.h"
 
 namespace gv {
 

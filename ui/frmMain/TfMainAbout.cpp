@@ -2,7 +2,7 @@
 // on demand with the warranty (and terms) memo.
 #include "edition/FixedTexts.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/toolkit/QtShell.h"
+#include "ui/qt/QtShell.h"
 
 namespace gv {
 

@@ -5,7 +5,7 @@
 #include "edition/TextHelpers.h"
 #include "search/CellText.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/toolkit/QtClipboard.h"
+#include "ui/qt/QtClipboard.h"
 
 namespace gv {
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/toolkit/QtApplication.h"
-#include "ui/toolkit/QtClipboard.h"
-#include "ui/toolkit/QtShell.h"
-#include "ui/toolkit/ScopedHook.h"
+#include "ui/qt/QtApplication.h"
+#include "ui/qt/QtClipboard.h"
+#include "ui/qt/QtShell.h"
+#include "ui/qt/ScopedHook.h"
 
 namespace gv::qtk {
 namespace {

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/toolkit/QtButton.h"
-#include "ui/toolkit/QtCheckBox.h"
-#include "ui/toolkit/QtRadioButton.h"
+#include "ui/qt/QtButton.h"
+#include "ui/qt/QtCheckBox.h"
+#include "ui/qt/QtRadioButton.h"
 
 namespace gv::qtk {
 namespace {

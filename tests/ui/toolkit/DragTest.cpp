@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/toolkit/QtDragSource.h"
-#include "ui/toolkit/ScopedHook.h"
+#include "ui/qt/QtDragSource.h"
+#include "ui/qt/ScopedHook.h"
 
 namespace gv::qtk {
 namespace {

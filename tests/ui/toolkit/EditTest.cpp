@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "ui/toolkit/QtButton.h"
-#include "ui/toolkit/QtEdit.h"
+#include "ui/qt/QtButton.h"
+#include "ui/qt/QtEdit.h"
 
 namespace gv::qtk {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/toolkit/QtGroupBox.h"
-#include "ui/toolkit/QtLabel.h"
-#include "ui/toolkit/QtPanel.h"
-#include "ui/toolkit/QtPicture.h"
-#include "ui/toolkit/QtResources.h"
+#include "ui/qt/QtGroupBox.h"
+#include "ui/qt/QtLabel.h"
+#include "ui/qt/QtPanel.h"
+#include "ui/qt/QtPicture.h"
+#include "ui/qt/QtResources.h"
 
 namespace gv::qtk {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/toolkit/QtListView.h"
+#include "ui/qt/QtListView.h"
 
 namespace gv::qtk {
 namespace {

@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/toolkit/QtPopupMenu.h"
-#include "ui/toolkit/QtProgressBar.h"
-#include "ui/toolkit/QtTheme.h"
-#include "ui/toolkit/QtTimer.h"
+#include "ui/qt/QtPopupMenu.h"
+#include "ui/qt/QtProgressBar.h"
+#include "ui/qt/QtTheme.h"
+#include "ui/qt/QtTimer.h"
 
 namespace gv::qtk {
 namespace {

@@ -11,8 +11,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "ui/toolkit/QtMemo.h"
-#include "ui/toolkit/QtRichEdit.h"
+#include "ui/qt/QtMemo.h"
+#include "ui/qt/QtRichEdit.h"
 
 namespace gv::qtk {
 namespace {

@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "ui/toolkit/QtButton.h"
-#include "ui/toolkit/QtCaptionBar.h"
-#include "ui/toolkit/QtLabel.h"
-#include "ui/toolkit/QtWindow.h"
+#include "ui/qt/QtButton.h"
+#include "ui/qt/QtCaptionBar.h"
+#include "ui/qt/QtLabel.h"
+#include "ui/qt/QtWindow.h"
 
 namespace gv::qtk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/toolkit/QtTheme.h"
+#include "ui/qt/QtTheme.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",

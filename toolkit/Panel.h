@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+#include "toolkit/Control.h"
+
+namespace gv::tk {
+
+// Framed: a thin sunken frame; Raised: a raised border (the about panel).
+enum class TPanelStyle { None, Framed, Raised };
+
+// A plain panel holding controls. A click or pointer move over the panel's
+// own background (not over a child) is reported.
+class TPanel : public TControl, public TContainer {
+ public:
+  std::function<void()> OnClick;
+  std::function<void(int x, int y)> OnMouseMove;
+};
+
+}  // namespace gv::tk

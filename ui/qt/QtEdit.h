@@ -1,0 +1,42 @@
+#pragma once
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+#include "toolkit/Edit.h"
+#include "ui/qt/QtControl.h"
+
+namespace gv::qtk {
+
+// A one-line edit box that is also a drop target for plain text: a text
+// dropped as a copy or a link goes to OnDropText instead of into the box.
+// Pasted, dropped or set text keeps to one line: control characters become
+// spaces. The maximum length never parts a surrogate pair. Enter runs
+// OnReturnPressed when set, else goes on to the window, which presses its
+// default button (TQtButton::SetDefault).
+class TQtEdit final : public TQtControl<tk::TEdit, QLineEdit> {
+ public:
+  explicit TQtEdit(QWidget* parent);
+
+  std::u16string Text() const override;
+  void SetText(const std::u16string& text) override;
+  // 0 means no limit.
+  void SetMaxLength(int length) override;
+  int MaxLength() const override;
+  // Throws std::runtime_error when the box cannot take the focus.
+  void SetFocus() override;
+  // The box is its window's focus widget.
+  bool Focused() const override;
+  int SelStart() const override;
+  void SetSelStart(int position) override;
+  int SelLength() const override;
+  void SetSelLength(int length) override;
+
+  std::function<void(const std::u16string& text)> OnDropText;
+  std::function<void()> OnReturnPressed;
+
+ private:
+  int maxLength_ = 0;
+};
+
+}  // namespace gv::qtk

@@ -1,0 +1,17 @@
+#pragma once
+#include <QGroupBox>
+
+#include "ui/qt/QtControl.h"
+
+namespace gv::qtk {
+
+// A captioned group; children are placed at absolute positions inside it.
+class TQtGroupBox final : public TQtControl<tk::TControl, QGroupBox> {
+ public:
+  explicit TQtGroupBox(QWidget* parent);
+
+  // Screen readers get the caption without the padding it may carry.
+  void SetCaption(const std::u16string& caption) override;
+};
+
+}  // namespace gv::qtk

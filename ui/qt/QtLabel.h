@@ -1,0 +1,43 @@
+#pragma once
+#include <QLabel>
+#include <functional>
+
+#include "toolkit/Label.h"
+#include "toolkit/ProgressBar.h"  // tk::TColor
+#include "ui/qt/QtControl.h"
+
+namespace gv::qtk {
+
+// A label that sizes itself to its text by default. Right-aligned, it keeps
+// its right edge when it resizes; word-wrapped, it keeps its width.
+class TQtLabel final : public TQtControl<tk::TLabel, QLabel> {
+ public:
+  explicit TQtLabel(QWidget* parent);
+
+  void SetCaption(const std::u16string& caption) override;
+  void SetBounds(const tk::TRect& r) override;
+
+  void SetAlignRight(bool alignRight);
+  bool AlignRight() const { return alignRight_; }
+  void SetWordWrap(bool wrap);
+  void SetAutoSize(bool autoSize);
+  bool AutoSize() const { return autoSize_; }
+  // A shadow this many pixels down and right of the text; 0 removes it.
+  void SetShadow(int pixels);
+  int Shadow() const { return shadow_; }
+  void SetPointSize(int points);
+  void SetBold(bool bold);
+  void SetTextColor(const tk::TColor& color);
+
+  std::function<void()> OnClick;
+  std::function<void(int x, int y)> OnMouseMove;
+
+ private:
+  void Fit();
+
+  bool alignRight_ = false;
+  bool autoSize_ = true;
+  int shadow_ = 0;
+};
+
+}  // namespace gv::qtk
