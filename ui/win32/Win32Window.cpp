@@ -23,6 +23,8 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    // The handle is needed before CreateWindowExW returns it.
+    static_cast<TWin32Window*>(create->lpCreateParams)->Attach(window);
   }
   auto* self = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   return self ? self->WindowMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
@@ -82,9 +84,9 @@ TWin32Window::TWin32Window() {
   RegisterWindowClass();
   // WS_SYSMENU and WS_MINIMIZEBOX give the task bar button its minimise and
   // restore; the window has no system-drawn caption (WS_POPUP).
-  window_ = CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, kWindowClass, L"",
-                            WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT, 0,
-                            0, nullptr, nullptr, Instance(), this);
+  CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, kWindowClass, L"",
+                  WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
+                  nullptr, Instance(), this);
   client_ = CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                             kBorder, kCaptionHeight + kBorder, 0, 0, window_, nullptr, Instance(), nullptr);
   SetTarget(client_, this);

@@ -16,6 +16,7 @@ class TWin32Window final : public tk::TWindow, public TWin32Container, public TM
   TWin32Window();
   ~TWin32Window() override;
   HWND Handle() const { return window_; }
+  void Attach(HWND window) { window_ = window; }
   HWND ContainerHandle() const override { return client_; }
 
   std::u16string Caption() const override { return WindowText(window_); }
@@ -53,8 +54,8 @@ class TWin32Window final : public tk::TWindow, public TWin32Container, public TM
   void PaintCaptionBar(HDC dc) const;
   void PressButton(TCaptionButton button);
   bool MoveFocus(bool backwards);
-  HWND window_;
-  HWND client_;
+  HWND window_ = nullptr;
+  HWND client_ = nullptr;
   std::unique_ptr<TWin32PopupMenu> systemMenu_;
   std::vector<tk::TControl*> tabOrder_;
   int clientWidth_ = 0;
