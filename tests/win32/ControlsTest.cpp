@@ -1,6 +1,7 @@
 // The controls through the messages Windows sends them.
 #include "tests/win32/Win32Fixture.h"
 #include "ui/win32/Win32Controls.h"
+#include "toolkit/Picture.h"
 #include "ui/win32/Win32ListView.h"
 
 namespace gv::w32 {
@@ -200,6 +201,51 @@ TEST_F(Controls, LabelSizesToItsText) {
   count->SetBounds({100, 10, 200, 0});
   count->SetCaption(u"12");
   EXPECT_EQ(count->Left() + count->Width(), 300);  // keeps its right edge
+}
+
+}  // namespace
+}  // namespace gv::w32
+
+namespace gv::w32 {
+namespace {
+
+// The pictures come from the resources rendered at build time, at twice
+// their size and with their transparency.
+TEST_F(Controls, PicturesAreCompiledInWithTheirTransparency) {
+  const struct {
+    const char* Name;
+    int Width, Height;
+  } pictures[] = {{tk::kPictureImage1, 27, 129}, {tk::kPictureImage2, 140, 41}, {tk::kPictureInfo, 15, 15}};
+  for (const auto& p : pictures) {
+    auto bitmap = static_cast<HBITMAP>(LoadImageA(Instance(), p.Name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(bitmap, nullptr) << p.Name;
+    DIBSECTION dib{};
+    ASSERT_TRUE(GetObjectW(bitmap, sizeof dib, &dib));
+    EXPECT_EQ(dib.dsBm.bmWidth, 2 * p.Width) << p.Name;
+    EXPECT_EQ(dib.dsBm.bmHeight, 2 * p.Height) << p.Name;
+    EXPECT_EQ(dib.dsBm.bmBitsPixel, 32) << p.Name;
+    DeleteObject(bitmap);
+  }
+  // The information icon is round: its corner is transparent, its middle not.
+  auto info = static_cast<HBITMAP>(LoadImageA(Instance(), tk::kPictureInfo, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  DIBSECTION dib{};
+  GetObjectW(info, sizeof dib, &dib);
+  const auto* pixels = static_cast<const BYTE*>(dib.dsBm.bmBits);
+  const int w = dib.dsBm.bmWidth;
+  EXPECT_EQ(pixels[3], 0);
+  EXPECT_EQ(pixels[(15 * w + 15) * 4 + 3], 255);
+  DeleteObject(info);
+  EXPECT_NE(LoadIconW(Instance(), L"MAINICON"), nullptr);
+}
+
+TEST_F(Controls, PictureReportsClicks) {
+  auto picture = toolkit.CreatePicture(*window, tk::kPictureImage2);
+  picture->SetBounds({10, 10, 140, 41});
+  int clicks = 0;
+  picture->OnClick = [&] { ++clicks; };
+  SendMessageW(HandleOf(*picture), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(HandleOf(*picture), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
