@@ -25,7 +25,10 @@ if ! [ -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >"$logs/wineboot.log" 2>&1 || { echo "windows-test: wineboot failed (see $logs/wineboot.log)" >&2; exit 1; }
   wineserver -w
 fi
-# Keeps one Wine server up between the programs the tests start.
+# One Wine server and its services for the whole run, started here with their
+# output in the log: a service started by the first test would keep ctest's
+# output pipe open and ctest waiting for it.
 wineserver -p 60
+wine cmd /c exit >"$logs/wine-start.log" 2>&1
 
 ctest --test-dir "$build" --output-on-failure
