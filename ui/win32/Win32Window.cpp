@@ -48,6 +48,7 @@ void RegisterWindowClass() {
 void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r) {
   HPEN pen = CreatePen(PS_SOLID, 1, kButtonGlyph);
   HGDIOBJ old = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));  // outlines only
   const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   switch (button) {
     case TWin32Window::TCaptionButton::Close:
@@ -74,6 +75,7 @@ void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r) {
     case TWin32Window::TCaptionButton::None:
       break;
   }
+  SelectObject(dc, oldBrush);
   SelectObject(dc, old);
   DeleteObject(pen);
 }
