@@ -15,7 +15,7 @@ TEST_F(ToolkitWindow, CaptionBarMovesTheWindowButItsButtonsAreButtons) {
   };
   EXPECT_EQ(hit(window->OuterWidth() / 2, 5), HTCAPTION);
   for (auto button : {TWin32Window::TCaptionButton::SystemMenu, TWin32Window::TCaptionButton::RollUp,
-                      TWin32Window::TCaptionButton::Minimise, TWin32Window::TCaptionButton::Close}) {
+                      TWin32Window::TCaptionButton::Minimise}) {
     const RECT r = window->ButtonRect(button);
     EXPECT_EQ(window->ButtonAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), button);
     EXPECT_EQ(hit((r.left + r.right) / 2, (r.top + r.bottom) / 2), HTCLIENT);

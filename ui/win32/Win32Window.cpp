@@ -51,12 +51,6 @@ void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r) {
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));  // outlines only
   const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   switch (button) {
-    case TWin32Window::TCaptionButton::Close:
-      for (int d = -3; d <= 3; ++d) {
-        SetPixel(dc, cx + d, cy + d, kButtonGlyph);
-        SetPixel(dc, cx + d, cy - d, kButtonGlyph);
-      }
-      break;
     case TWin32Window::TCaptionButton::Minimise:
       MoveToEx(dc, cx - 4, cy + 3, nullptr);
       LineTo(dc, cx + 4, cy + 3);
@@ -159,12 +153,10 @@ RECT TWin32Window::ButtonRect(TCaptionButton button) const {
   switch (button) {
     case TCaptionButton::SystemMenu:
       return {kBorder + 2, 2, kBorder + 2 + size, 2 + size};
-    case TCaptionButton::Close:
-      return {right - size, 2, right, 2 + size};
     case TCaptionButton::RollUp:
-      return {right - 2 * size - 2, 2, right - size - 2, 2 + size};
+      return {right - size, 2, right, 2 + size};
     case TCaptionButton::Minimise:
-      return {right - 3 * size - 4, 2, right - 2 * size - 4, 2 + size};
+      return {right - 2 * size - 2, 2, right - size - 2, 2 + size};
     case TCaptionButton::None:
       break;
   }
@@ -172,8 +164,7 @@ RECT TWin32Window::ButtonRect(TCaptionButton button) const {
 }
 
 TWin32Window::TCaptionButton TWin32Window::ButtonAt(int x, int y) const {
-  for (TCaptionButton b :
-       {TCaptionButton::SystemMenu, TCaptionButton::RollUp, TCaptionButton::Minimise, TCaptionButton::Close}) {
+  for (TCaptionButton b : {TCaptionButton::SystemMenu, TCaptionButton::RollUp, TCaptionButton::Minimise}) {
     const RECT r = ButtonRect(b);
     if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return b;
   }
@@ -196,15 +187,21 @@ void TWin32Window::PaintCaptionBar(HDC dc) const {
     FillRect(dc, &r, line);
     DeleteObject(line);
   }
-  for (TCaptionButton b :
-       {TCaptionButton::SystemMenu, TCaptionButton::RollUp, TCaptionButton::Minimise, TCaptionButton::Close}) {
+  for (TCaptionButton b : {TCaptionButton::SystemMenu, TCaptionButton::RollUp, TCaptionButton::Minimise}) {
     RECT r = ButtonRect(b);
     if (b == pressed_) {
       HBRUSH down = CreateSolidBrush(kButtonPressed);
       FillRect(dc, &r, down);
       DeleteObject(down);
     }
-    Glyph(dc, b, r);
+    // The system-menu button shows the program's icon where it has one.
+    HICON icon = b == TCaptionButton::SystemMenu
+                     ? static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, 16, 16, LR_SHARED))
+                     : nullptr;
+    if (icon)
+      DrawIconEx(dc, (r.left + r.right - 16) / 2, (r.top + r.bottom - 16) / 2, icon, 16, 16, 0, nullptr, DI_NORMAL);
+    else
+      Glyph(dc, b, r);
   }
   RECT text{ButtonRect(TCaptionButton::SystemMenu).right + 6, kBorder, ButtonRect(TCaptionButton::Minimise).left - 4,
             kCaptionHeight + kBorder};
@@ -230,9 +227,6 @@ void TWin32Window::PressButton(TCaptionButton button) {
       break;
     case TCaptionButton::Minimise:
       ShowWindow(window_, SW_MINIMIZE);
-      break;
-    case TCaptionButton::Close:
-      Close();
       break;
     case TCaptionButton::None:
       break;

@@ -8,7 +8,7 @@
 namespace gv::w32 {
 
 // The main window: a popup window whose caption bar the program draws in its
-// own skin (system-menu button, caption, roll-up, minimise and close), moved
+// own skin (system-menu button, caption, minimise and roll-up; closing is in the system menu), moved
 // by the system's own move (the bar answers WM_NCHITTEST with HTCAPTION).
 // The controls live in a client container below the bar.
 class TWin32Window final : public tk::TWindow, public TWin32Container, public TMessageTarget {
@@ -42,7 +42,7 @@ class TWin32Window final : public tk::TWindow, public TWin32Container, public TM
 
   static constexpr int kCaptionHeight = 22;
   static constexpr int kBorder = 1;
-  enum class TCaptionButton { None, SystemMenu, RollUp, Minimise, Close };
+  enum class TCaptionButton { None, SystemMenu, RollUp, Minimise };
   TCaptionButton ButtonAt(int x, int y) const;
   RECT ButtonRect(TCaptionButton button) const;
 
