@@ -6,14 +6,15 @@
 #include "glossary/Edition.h"
 #include "ui/frmMain/TfMain.h"
 #include "ui/qt/QtTheme.h"
+#include "ui/qt/QtToolkit.h"
 
 namespace {
 
 gv::TfMain& Window() {
-  static gv::qtk::TQtApplication application;
+  static gv::qtk::TQtToolkit toolkit;
   static gv::TfMain* window = [] {
-    application.MessageBoxHook = [](const std::u16string&, const std::u16string&) {};
-    return new gv::TfMain(gv::ShippedEdition(), application);
+    toolkit.Application().MessageBoxHook = [](const std::u16string&, const std::u16string&) {};
+    return new gv::TfMain(gv::ShippedEdition(), toolkit);
   }();
   return *window;
 }
@@ -38,7 +39,7 @@ void BM_FullSearchNoOptions(benchmark::State& state) {
   gv::TfMain& w = Window();
   SetOptions(w, false);
   w.EditSearch->SetText(u"alarm");
-  for (auto _ : state) w.Search->FullSearch();
+  for (auto _ : state) w.Listing->FullSearch();
   state.counters["rows"] = w.lvResults->RowCount();
 }
 
@@ -46,7 +47,7 @@ void BM_FullSearchAllOptions(benchmark::State& state) {
   gv::TfMain& w = Window();
   SetOptions(w, true);
   w.EditSearch->SetText(u"alarm");  // as written in the glossary, so rows are listed
-  for (auto _ : state) w.Search->FullSearch();
+  for (auto _ : state) w.Listing->FullSearch();
   state.counters["rows"] = w.lvResults->RowCount();
 }
 
@@ -58,8 +59,8 @@ void BM_BareDecipherAllEntries(benchmark::State& state) {
 void BM_ListAllEntries(benchmark::State& state) {
   gv::TfMain& w = Window();
   for (auto _ : state) {
-    w.Search->AllDataListed = false;
-    w.Search->ShowAllData();
+    w.Listing->AllDataListed = false;
+    w.Listing->ShowAllData();
   }
   state.counters["rows"] = w.lvResults->RowCount();
 }
@@ -69,7 +70,7 @@ void BM_ListLargestGroup(benchmark::State& state) {
   gv::TfMain& w = Window();
   w.rbDisplayOrder1->SetChecked(true);
   w.EditSearch->SetText(u"s");
-  for (auto _ : state) w.Search->FirstLetterSearch(false);
+  for (auto _ : state) w.Listing->FirstLetterSearch(false);
   state.counters["rows"] = w.lvResults->RowCount();
 }
 

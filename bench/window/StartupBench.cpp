@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "ui/frmMain/RunViewer.h"
+#include "ui/RunViewer.h"
 
 namespace {
 
@@ -45,5 +45,6 @@ class TFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   TFirstPaint firstPaint;
-  return gv::RunViewer(argc, argv, [&firstPaint](QApplication& app) { app.installEventFilter(&firstPaint); });
+  return gv::RunViewer(argc, argv, "org.example.GlossaryViewer",
+                       [&firstPaint] { QCoreApplication::instance()->installEventFilter(&firstPaint); });
 }

@@ -49,15 +49,15 @@ class TSearchHarness {
     chkSearchInNotes.SetChecked(s.SearchInNotesAvailable != s.SearchInNotesOptional);
     progressSearch.IsVisible = false;
     lvResults.Rect = {0, 0, 500, 198};
-    Window = std::make_unique<TResultsListing>(
+    listing_ = std::make_unique<TResultsListing>(
         edition.Settings, Store, Messages,
         TSearchControls{&Application, &EditSearch, &lvResults, &lblResultsCount, &chkSearchInLang1, &chkSearchInLang2,
                         &chkSearchInNotes, &chkWholeWordsOnly, &chkCaseSensitive, &chkIgnoreAccents, &rbDisplayOrder1,
                         &timerFirstLetterSearch, &timerListViewSearch, &progressSearch},
         Host);
-    Window->ColumnWidth1 = s.Bilingual() ? 245 : 490;
-    Window->ColumnWidth2 = s.Bilingual() ? 255 : 0;
-    TResultsListing& w = *Window;
+    listing_->ColumnWidth1 = s.Bilingual() ? 245 : 490;
+    listing_->ColumnWidth2 = s.Bilingual() ? 255 : 0;
+    TResultsListing& w = *listing_;
     EditSearch.OnChange = [&w] { w.EditSearchxChange(); };
     chkWholeWordsOnly.OnClick = [&w] { w.chkWholeWordsOnlyClick(); };
     chkCaseSensitive.OnClick = [&w] { w.chkCaseSensitiveClick(); };
@@ -69,13 +69,13 @@ class TSearchHarness {
     w.FirstLetterSearch(true);
   }
 
-  TResultsListing& S() { return *Window; }
+  TResultsListing& S() { return *listing_; }
 
   // Puts a text into the search box as typing or pasting would.
   void Type(const std::u16string& text) { EditSearch.SetText(text); }
   void Search(const std::u16string& text) {
     Type(text);
-    Window->btnSearch1Click();
+    listing_->btnSearch1Click();
   }
   // Lets time pass for both browsing timers.
   void Wait(int milliseconds) {
@@ -105,16 +105,16 @@ class TSearchHarness {
   bool ListConsistent() const {
     const bool order1 = rbDisplayOrder1.Checked();
     const auto& current = order1 ? Store.DictionaryA : Store.DictionaryB;
-    if (Window->ResultEntryIndexes.size() != static_cast<std::size_t>(Store.iNumbOfEntries)) return false;
+    if (listing_->ResultEntryIndexes.size() != static_cast<std::size_t>(Store.iNumbOfEntries)) return false;
     for (int r = 0; r < Rows(); ++r) {
-      const std::int32_t id = Window->ResultEntryIndexes.at(static_cast<std::size_t>(r));
+      const std::int32_t id = listing_->ResultEntryIndexes.at(static_cast<std::size_t>(r));
       bool found = false;
       for (const TDictionaryEntry& e : current)
         if (e.DEID == id && Store.DecryptThis(e.DELanguageA) == Caption(r)) found = true;
       if (!found) return false;
     }
-    for (std::size_t r = static_cast<std::size_t>(Rows()); r < Window->ResultEntryIndexes.size(); ++r)
-      if (Window->ResultEntryIndexes[r] != 0) return false;
+    for (std::size_t r = static_cast<std::size_t>(Rows()); r < listing_->ResultEntryIndexes.size(); ++r)
+      if (listing_->ResultEntryIndexes[r] != 0) return false;
     return true;
   }
 
@@ -135,7 +135,7 @@ class TSearchHarness {
   fake::TProgressBar progressSearch;
 
  private:
-  std::unique_ptr<TResultsListing> Window;
+  std::unique_ptr<TResultsListing> listing_;
 };
 
 }  // namespace gv::test

@@ -30,7 +30,7 @@ TEST(AboutPanelStart, FirstActivationShowsTheShortPanelForTenSeconds) {
   TfMain& W = h.W();
   auto activate = [&W] {
     QEvent event(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(W.fMain->Widget(), &event);
+    QCoreApplication::sendEvent(AsQt(W.fMain).Widget(), &event);
   };
   activate();
   EXPECT_TRUE(W.pAbout->Visible());
@@ -55,11 +55,11 @@ TEST(AboutPanelStart, FirstActivationShowsTheShortPanelForTenSeconds) {
 TEST_F(AboutPanel, EarlyCloseStopsTheTimer) {
   W.LoadAboutPanel();
   W.timerAbout->SetEnabled(true);
-  Click(W.lblAboutDesc->Widget());
+  Click(AsQt(W.lblAboutDesc).Widget());
   EXPECT_FALSE(W.pAbout->Visible());
   EXPECT_FALSE(W.timerAbout->Enabled());
   EXPECT_TRUE(W.EditSearch->Focused());
-  W.miAbout->Action()->trigger();  // on demand: full height, no timer
+  AsQt(W.miAbout).Action()->trigger();  // on demand: full height, no timer
   EXPECT_TRUE(W.pAbout->Visible());
   EXPECT_EQ(W.pAbout->Height(), 308);
   EXPECT_FALSE(W.timerAbout->Enabled());
@@ -67,25 +67,25 @@ TEST_F(AboutPanel, EarlyCloseStopsTheTimer) {
 
 TEST_F(AboutPanel, EveryClosingClick) {
   std::vector<std::function<void()>> closers = {
-      [&] { Click(W.pAbout->Widget()); }, [&] { Click(W.lblAboutTitle->Widget()); },
-      [&] { Click(W.lblAboutDesc->Widget()); }, [&] { Click(W.lblAboutDevBy->Widget()); },
-      [&] { Click(W.lblAboutAppID->Widget()); }, [&] { Click(W.Image1->Widget()); }, [&] { Click(W.fMain->Client()); },
-      [&] { W.reNotes->OnEnter(); }, [&] { W.timerAbout->Tick(); },
+      [&] { Click(AsQt(W.pAbout).Widget()); }, [&] { Click(AsQt(W.lblAboutTitle).Widget()); },
+      [&] { Click(AsQt(W.lblAboutDesc).Widget()); }, [&] { Click(AsQt(W.lblAboutDevBy).Widget()); },
+      [&] { Click(AsQt(W.lblAboutAppID).Widget()); }, [&] { Click(AsQt(W.Image1).Widget()); },
+      [&] { Click(AsQt(W.fMain).Client()); }, [&] { W.reNotes->OnEnter(); }, [&] { W.timerAbout->Tick(); },
       // The information picture is greyed while the panel shows: a click on
       // it is a click on the window's surface.
-      [&] { Click(W.imgInfo->Widget()); }};
+      [&] { Click(AsQt(W.imgInfo).Widget()); }};
   for (std::size_t k = 0; k < closers.size(); ++k) {
-    Click(W.imgInfo->Widget());
+    Click(AsQt(W.imgInfo).Widget());
     ASSERT_TRUE(W.pAbout->Visible()) << k;
     closers[k]();
     EXPECT_FALSE(W.pAbout->Visible()) << k;
   }
   // Clicks that keep it open: the memo has no handler, and a right click is
   // no click.
-  Click(W.imgInfo->Widget());
+  Click(AsQt(W.imgInfo).Widget());
   ASSERT_TRUE(W.pAbout->Visible());
-  Click(W.memAboutExtraInfo->Widget()->viewport());
-  QTest::mouseClick(W.pAbout->Widget(), Qt::RightButton, {}, QPoint(2, 2));
+  Click(AsQt(W.memAboutExtraInfo).Widget()->viewport());
+  QTest::mouseClick(AsQt(W.pAbout).Widget(), Qt::RightButton, {}, QPoint(2, 2));
   EXPECT_TRUE(W.pAbout->Visible());
 }
 
@@ -95,20 +95,20 @@ TEST_F(AboutPanel, LogoOpensTheMakersAddressAndStaysOpen) {
     opened.push_back(url);
     return false;  // the desktop could not open it: nothing is reported
   });
-  Click(W.imgInfo->Widget());
-  Click(W.Image2->Widget());
+  Click(AsQt(W.imgInfo).Widget());
+  Click(AsQt(W.Image2).Widget());
   EXPECT_EQ(opened, std::vector<std::u16string>{W.Settings.MakerWebAddress});
   EXPECT_TRUE(W.pAbout->Visible());
   EXPECT_TRUE(H.Boxes.empty());
 }
 
 TEST_F(AboutPanel, HandCursorOverTheLogo) {
-  Click(W.imgInfo->Widget());
-  QTest::mouseMove(W.Image2->Widget(), QPoint(3, 3));
+  Click(AsQt(W.imgInfo).Widget());
+  QTest::mouseMove(AsQt(W.Image2).Widget(), QPoint(3, 3));
   EXPECT_EQ(H.Application.Cursor(), tk::TCursor::Hand);
-  QTest::mouseMove(W.pAbout->Widget(), QPoint(3, 3));
+  QTest::mouseMove(AsQt(W.pAbout).Widget(), QPoint(3, 3));
   EXPECT_EQ(H.Application.Cursor(), tk::TCursor::Default);
-  QTest::mouseMove(W.Image2->Widget(), QPoint(4, 4));
+  QTest::mouseMove(AsQt(W.Image2).Widget(), QPoint(4, 4));
   W.CloseAboutPanel();
   EXPECT_EQ(H.Application.Cursor(), tk::TCursor::Default);
 }

@@ -30,12 +30,12 @@ void Collect(QAccessibleInterface* iface, std::multimap<TRoleName, QAccessibleIn
 class Accessible : public ::testing::Test {
  protected:
   void SetUp() override {
-    W.fMain->Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W.fMain->Widget()));
+    AsQt(W.fMain).Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(AsQt(W.fMain).Widget()));
   }
   std::multimap<TRoleName, QAccessibleInterface*> Read() {
     std::multimap<TRoleName, QAccessibleInterface*> found;
-    Collect(QAccessible::queryAccessibleInterface(W.fMain->Widget()), found);
+    Collect(QAccessible::queryAccessibleInterface(AsQt(W.fMain).Widget()), found);
     return found;
   }
   static bool Has(const std::multimap<TRoleName, QAccessibleInterface*>& found, QAccessible::Role role,
@@ -69,8 +69,8 @@ TEST_F(Accessible, EveryControlHasItsRoleAndName) {
   for (const auto& [role, name] : expected) EXPECT_TRUE(Has(found, role, name)) << role << " " << name.toStdString();
   EXPECT_EQ(Q(W.rbDisplayOrder1->Caption()), QStringLiteral("English-Dutch"));
   // The two order buttons are one group: radio buttons under one parent.
-  QAccessibleInterface* order1 = QAccessible::queryAccessibleInterface(W.rbDisplayOrder1->Widget());
-  QAccessibleInterface* order2 = QAccessible::queryAccessibleInterface(W.rbDisplayOrder2->Widget());
+  QAccessibleInterface* order1 = QAccessible::queryAccessibleInterface(AsQt(W.rbDisplayOrder1).Widget());
+  QAccessibleInterface* order2 = QAccessible::queryAccessibleInterface(AsQt(W.rbDisplayOrder2).Widget());
   EXPECT_EQ(order1->parent()->object(), order2->parent()->object());
   EXPECT_TRUE(order1->state().checked);
   EXPECT_FALSE(order2->state().checked);
@@ -81,7 +81,7 @@ TEST_F(Accessible, EveryControlHasItsRoleAndName) {
 }
 
 TEST_F(Accessible, HiddenNotesSearchBoxIsNotNamedAfterItsGroup) {
-  QAccessibleInterface* notes = QAccessible::queryAccessibleInterface(W.chkSearchInNotes->Widget());
+  QAccessibleInterface* notes = QAccessible::queryAccessibleInterface(AsQt(W.chkSearchInNotes).Widget());
   ASSERT_NE(notes, nullptr);
   EXPECT_TRUE(notes->state().invisible);
   EXPECT_NE(notes->text(QAccessible::Name), Q(W.gbSearchIn->Caption()));
@@ -92,7 +92,7 @@ TEST_F(Accessible, CountLabelIsReadByItsText) {
   H.Search(u"alarm");
   ASSERT_EQ(QString::fromStdU16String(H.Label()), QStringLiteral("%1 matches").arg(H.Rows()));
   EXPECT_TRUE(Has(Read(), QAccessible::StaticText, Q(H.Label())));
-  QAccessibleInterface* count = QAccessible::queryAccessibleInterface(W.lblResultsCount->Widget());
+  QAccessibleInterface* count = QAccessible::queryAccessibleInterface(AsQt(W.lblResultsCount).Widget());
   EXPECT_EQ(count->text(QAccessible::Name), Q(H.Label()));
 }
 
@@ -101,7 +101,7 @@ TEST_F(Accessible, RowsAreReadCellByCellWithTheSelectedRow) {
   // The typing's list jump may still be due; let it come first.
   for (int i = 0; i < 250 && W.timerListViewSearch->Enabled(); ++i) QTest::qWait(20);
   ASSERT_GT(H.Rows(), 3);
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(W.lvResults->View());
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(AsQt(W.lvResults).View());
   ASSERT_NE(list, nullptr);
   QAccessibleTableInterface* table = list->tableInterface();
   ASSERT_NE(table, nullptr);
@@ -116,9 +116,9 @@ TEST_F(Accessible, RowsAreReadCellByCellWithTheSelectedRow) {
   ASSERT_LT(first + 2, H.Rows());
   EXPECT_EQ(table->selectedRows(), QList<int>{first});
   EXPECT_TRUE(table->cellAt(first, 0)->state().selected);
-  W.lvResults->View()->setFocus();
-  QTest::keyClick(W.lvResults->View(), Qt::Key_Down);
-  QTest::keyClick(W.lvResults->View(), Qt::Key_Down);
+  AsQt(W.lvResults).View()->setFocus();
+  QTest::keyClick(AsQt(W.lvResults).View(), Qt::Key_Down);
+  QTest::keyClick(AsQt(W.lvResults).View(), Qt::Key_Down);
   EXPECT_EQ(table->selectedRows(), QList<int>{first + 2});
   EXPECT_TRUE(table->cellAt(first + 2, 1)->state().selected);
   EXPECT_FALSE(table->cellAt(first, 0)->state().selected);
@@ -128,7 +128,7 @@ TEST_F(Accessible, AboutPanelIsReadByItsTexts) {
   W.LoadAboutPanel();
   const auto found = Read();
   for (qtk::TQtLabel* label :
-       {W.lblAboutTitle.get(), W.lblAboutDesc.get(), W.lblAboutAppID.get(), W.lblAboutDevBy.get()}) {
+       {&AsQt(W.lblAboutTitle), &AsQt(W.lblAboutDesc), &AsQt(W.lblAboutAppID), &AsQt(W.lblAboutDevBy)}) {
     ASSERT_FALSE(label->Caption().empty());
     EXPECT_TRUE(Has(found, QAccessible::StaticText, Q(label->Caption()))) << Q(label->Caption()).toStdString();
   }

@@ -31,23 +31,23 @@ TEST(Browsing, TimersHaveTheirPausesAndRunTheirHandlers) {
   TfMain& w = h.W();
   EXPECT_EQ(w.timerFirstLetterSearch->Interval(), 500);
   EXPECT_EQ(w.timerListViewSearch->Interval(), 400);
-  EXPECT_FALSE(w.timerFirstLetterSearch->Running());
-  EXPECT_FALSE(w.timerListViewSearch->Running());
+  EXPECT_FALSE(AsQt(w.timerFirstLetterSearch).Running());
+  EXPECT_FALSE(AsQt(w.timerListViewSearch).Running());
   h.Type(u"a");
   h.Type(u"ac");
-  EXPECT_TRUE(w.timerListViewSearch->Running());
-  EXPECT_FALSE(w.timerFirstLetterSearch->Running());
+  EXPECT_TRUE(AsQt(w.timerListViewSearch).Running());
+  EXPECT_FALSE(AsQt(w.timerFirstLetterSearch).Running());
   EXPECT_EQ(h.Selected(), 0);  // nothing moves before the tick
   h.Type(u"acc");
   w.timerListViewSearch->Tick();
-  EXPECT_FALSE(w.timerListViewSearch->Running());
+  EXPECT_FALSE(AsQt(w.timerListViewSearch).Running());
   EXPECT_EQ(h.Caption(h.Selected()), u"Access card");
   h.Type(u"");
-  EXPECT_TRUE(w.timerFirstLetterSearch->Running());
-  EXPECT_FALSE(w.timerListViewSearch->Running());
+  EXPECT_TRUE(AsQt(w.timerFirstLetterSearch).Running());
+  EXPECT_FALSE(AsQt(w.timerListViewSearch).Running());
   h.Type(u"f");
   w.timerFirstLetterSearch->Tick();  // the text came back: nothing listed
-  EXPECT_FALSE(w.timerFirstLetterSearch->Running());
+  EXPECT_FALSE(AsQt(w.timerFirstLetterSearch).Running());
   EXPECT_EQ(h.Caption(0), u"false alarm.");
   h.Type(u"");
   w.timerFirstLetterSearch->Tick();
@@ -69,7 +69,7 @@ TEST(Browsing, AllEntriesEdition) {
   EXPECT_EQ(h.Selected(), 0);
   EXPECT_EQ(pauses, 0);  // listed already: not listed again
   // After a display-order switch the entries are listed anew.
-  h.W().rbDisplayOrder2->Click();
+  AsQt(h.W().rbDisplayOrder2).Click();
   EXPECT_EQ(h.Caption(0), u"aa (test)");
   EXPECT_EQ(h.Rows(), all);
   EXPECT_GT(pauses, 0);
@@ -78,7 +78,7 @@ TEST(Browsing, AllEntriesEdition) {
 
 TEST(Browsing, TickDuringAListingsPauseLeavesTheListConsistent) {
   TWindowHarness h(TestEditionAllEntries());
-  h.W().rbDisplayOrder2->Click();
+  AsQt(h.W().rbDisplayOrder2).Click();
   h.Type(u"zo");
   int ticks = 0;
   {
@@ -89,7 +89,7 @@ TEST(Browsing, TickDuringAListingsPauseLeavesTheListConsistent) {
         h.W().timerFirstLetterSearch->Tick();
       }
     });
-    h.W().rbDisplayOrder1->Click();  // lists all entries again, with two pauses
+    AsQt(h.W().rbDisplayOrder1).Click();  // lists all entries again, with two pauses
   }
   EXPECT_GT(ticks, 0);
   EXPECT_EQ(h.Rows(), h.W().Store.iNumbOfEntries);
@@ -103,7 +103,7 @@ TEST(Browsing, HostileTextsNeverBreakTheList) {
     h.Type(text);
     h.W().timerListViewSearch->Tick();
     h.W().timerFirstLetterSearch->Tick();
-    h.W().btnSearch1->Click();
+    AsQt(h.W().btnSearch1).Click();
     EXPECT_TRUE(h.ListConsistent());
     EXPECT_LE(h.Rows(), h.W().Store.iNumbOfEntries);
   }

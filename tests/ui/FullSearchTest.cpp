@@ -39,41 +39,41 @@ TEST_F(FullSearch, TooShortTextShowsTheMessageAndChangesNothing) {
 
 TEST_F(FullSearch, LanguageChoiceAndDisplayOrder) {
   SetOptions(false, false, false);
-  W.chkSearchInLang2->Click();  // language 1 only
+  AsQt(W.chkSearchInLang2).Click();  // language 1 only
   H.Search(u"brand");
   EXPECT_EQ(H.Label(), u"0 matches");
-  W.rbDisplayOrder2->Click();  // a search with no rows is searched again in the other order
+  AsQt(W.rbDisplayOrder2).Click();  // a search with no rows is searched again in the other order
   EXPECT_EQ(H.Label(), u"0 matches");
-  W.chkSearchInLang2->Click();
+  AsQt(W.chkSearchInLang2).Click();
   EXPECT_EQ(H.Label(), u"");  // an option change ends the search result
   H.Search(u"brand");
   EXPECT_EQ(H.Captions(),
             (Texts{u"alarm, brand", u"brand_code", u"brandalarm", u"brandmeldcentrale", u"brandmeldinstallatie"}));
   EXPECT_EQ(H.SubItem(0), u"alarm, fire");
   // Switching back searches again, ordered by language 1.
-  W.rbDisplayOrder1->Click();
+  AsQt(W.rbDisplayOrder1).Click();
   EXPECT_EQ(H.Captions(),
             (Texts{u"alarm, fire", u"fire alarm", u"fire-alarm panel", u"fire_alarm code", u"firealarm"}));
   // The same search twice gives the same rows.
   const Texts first = H.Captions();
-  W.btnSearch1->Click();
+  AsQt(W.btnSearch1).Click();
   EXPECT_EQ(H.Captions(), first);
 }
 
 TEST_F(FullSearch, LanguageBoxesAreNeverBothUnticked) {
-  W.chkSearchInLang1->Click();
+  AsQt(W.chkSearchInLang1).Click();
   EXPECT_FALSE(W.chkSearchInLang1->Checked());
-  W.chkSearchInLang2->Click();
+  AsQt(W.chkSearchInLang2).Click();
   EXPECT_FALSE(W.chkSearchInLang2->Checked());
   EXPECT_TRUE(W.chkSearchInLang1->Checked());
-  W.chkSearchInLang1->Click();
+  AsQt(W.chkSearchInLang1).Click();
   EXPECT_TRUE(W.chkSearchInLang2->Checked());
   EXPECT_FALSE(W.chkSearchInLang1->Checked());
 }
 
 TEST_F(FullSearch, OptionClicksEmptyTheCountLabel) {
   for (qtk::TQtCheckBox* box :
-       {W.chkWholeWordsOnly.get(), W.chkCaseSensitive.get(), W.chkIgnoreAccents.get(), W.chkSearchInLang1.get()}) {
+       {&AsQt(W.chkWholeWordsOnly), &AsQt(W.chkCaseSensitive), &AsQt(W.chkIgnoreAccents), &AsQt(W.chkSearchInLang1)}) {
     H.Search(u"alarm");
     ASSERT_FALSE(H.Label().empty());
     box->Click();
@@ -97,7 +97,7 @@ TEST_F(FullSearch, DroppedTextIsCutAndSearched) {
 TEST(FullSearchProgress, ProgressAndTicksDuringTheWalk) {
   TWindowHarness h(TestEditionOneLanguageNotes());
   TfMain& w = h.W();
-  w.chkSearchInNotes->Click();
+  AsQt(w.chkSearchInNotes).Click();
   h.Type(u"ala");  // starts the jump timer
   bool progressSeen = false;
   {
@@ -107,7 +107,7 @@ TEST(FullSearchProgress, ProgressAndTicksDuringTheWalk) {
       w.timerFirstLetterSearch->Tick();
       EXPECT_TRUE(h.ListConsistent());
     });
-    w.btnSearch1->Click();
+    AsQt(w.btnSearch1).Click();
   }
   EXPECT_TRUE(progressSeen);
   EXPECT_FALSE(w.progressSearch->Visible());

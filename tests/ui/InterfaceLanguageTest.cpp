@@ -24,7 +24,7 @@ TEST_F(InterfaceLanguage, ChoiceIsOfferedWhenTheTablesDiffer) {
 TEST_F(InterfaceLanguage, SwitchToBAndBack) {
   const int lang1Top = W.chkSearchInLang1->Top();
   const int lang2Top = W.chkSearchInLang2->Top();
-  W.rbIntLang2->Click();
+  AsQt(W.rbIntLang2).Click();
   EXPECT_EQ(W.fMain->Caption(), u"Testwoordenlijst Engels-Nederlands");
   EXPECT_EQ(H.Application.Title(), W.fMain->Caption());
   EXPECT_EQ(W.btnSearch1->Caption(), u"Zoeken");
@@ -51,7 +51,7 @@ TEST_F(InterfaceLanguage, SwitchToBAndBack) {
   EXPECT_EQ(W.rbDisplayOrder1->Left(), 382);
   EXPECT_EQ(W.rbDisplayOrder1->Width(), 114);
 
-  W.rbIntLang1->Click();
+  AsQt(W.rbIntLang1).Click();
   EXPECT_EQ(W.chkSearchInLang1->Top(), lang1Top);
   EXPECT_EQ(W.chkSearchInLang2->Top(), lang2Top);
   EXPECT_EQ(W.EditSearch->Width(), 243);
@@ -63,7 +63,7 @@ TEST_F(InterfaceLanguage, SwitchToBAndBack) {
 
 TEST_F(InterfaceLanguage, CheckedButtonClickDoesNothing) {
   W.lblResultsCount->SetCaption(u"1 match");
-  W.rbIntLang1->Click();  // already the interface shown
+  AsQt(W.rbIntLang1).Click();  // already the interface shown
   EXPECT_EQ(W.lblResultsCount->Caption(), u"1 match");
   EXPECT_EQ(W.btnSearch1->Caption(), u"Search");
 }
@@ -81,9 +81,9 @@ TEST_F(InterfaceLanguage, CountLabelIsTranslated) {
   };
   for (const TCase& c : cases) {
     W.lblResultsCount->SetCaption(c.Before);
-    W.rbIntLang2->Click();
+    AsQt(W.rbIntLang2).Click();
     EXPECT_EQ(W.lblResultsCount->Caption(), c.AfterB);
-    W.rbIntLang1->Click();
+    AsQt(W.rbIntLang1).Click();
     EXPECT_EQ(W.lblResultsCount->Caption(), c.BackToA);
   }
 }
@@ -91,7 +91,7 @@ TEST_F(InterfaceLanguage, CountLabelIsTranslated) {
 TEST_F(InterfaceLanguage, NothingElseIsRefreshed) {
   H.Search(u"alarm");
   const auto rows = H.Captions();
-  W.rbIntLang2->Click();
+  AsQt(W.rbIntLang2).Click();
   EXPECT_EQ(H.Captions(), rows);
   EXPECT_EQ(W.EditSearch->Text(), u"alarm");
   EXPECT_EQ(H.Label(), u"8 resultaten");

@@ -21,15 +21,15 @@ namespace gv::test {
 namespace {
 
 void ShowActive(TfMain& w) {
-  w.fMain->Widget()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w.fMain->Widget()));
+  AsQt(w.fMain).Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(AsQt(w.fMain).Widget()));
 }
 
 // A click as the window system delivers it: the receiver is whatever lies
 // under that point of the window.
 void ClickThroughWindow(TfMain& w, QWidget* target, QPoint local) {
-  const QPoint at = target->mapTo(w.fMain->Widget(), local);
-  QTest::mouseClick(w.fMain->Widget()->windowHandle(), Qt::LeftButton, {}, at);
+  const QPoint at = target->mapTo(AsQt(w.fMain).Widget(), local);
+  QTest::mouseClick(AsQt(w.fMain).Widget()->windowHandle(), Qt::LeftButton, {}, at);
   QApplication::processEvents();
 }
 
@@ -53,8 +53,8 @@ struct TEnterCase {
 template <class TControl>
 TEnterCase Clicked(const char* name, std::unique_ptr<TControl> TfMain::*control,
                    const TEdition& (*edition)() = &ShippedEdition) {
-  return {name, edition, [control](TfMain& w) { ClickCentre((w.*control)->Widget()); },
-          [control](TfMain& w) -> QWidget* { return (w.*control)->Widget(); }};
+  return {name, edition, [control](TfMain& w) { ClickCentre(WidgetOf(w.*control)); },
+          [control](TfMain& w) -> QWidget* { return WidgetOf(w.*control); }};
 }
 
 class EnterKey : public ::testing::TestWithParam<TEnterCase> {};
@@ -65,12 +65,12 @@ TEST_P(EnterKey, PressesTheDefaultButtonOnce) {
   TWindowHarness h(c.edition(), true);
   TfMain& w = h.W();
   ShowActive(w);
-  ClickCentre(w.EditSearch->Widget());
-  QTest::keyClicks(w.EditSearch->Widget(), "alarm");
+  ClickCentre(AsQt(w.EditSearch).Widget());
+  QTest::keyClicks(AsQt(w.EditSearch).Widget(), "alarm");
   c.focus(w);
   ASSERT_EQ(Focused(), c.expected(w));
   ASSERT_TRUE(h.Label().empty()) << "typing or an option change empties the count";
-  QSignalSpy clicks(w.btnSearch1->Widget(), &QPushButton::clicked);
+  QSignalSpy clicks(AsQt(w.btnSearch1).Widget(), &QPushButton::clicked);
   QTest::keyClick(Focused(), Qt::Key_Return);
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_FALSE(h.Label().empty()) << "the search ran";
@@ -88,25 +88,25 @@ INSTANTIATE_TEST_SUITE_P(
         Clicked("SearchInLanguage2", &TfMain::chkSearchInLang2), Clicked("AlwaysOnTop", &TfMain::chkOnTop),
         // A listing gives the search box the focus: the order buttons are
         // reached by Tab, which stops at the checked one of the group.
-        TEnterCase{"DisplayOrder1", &ShippedEdition, [](TfMain& w) { TabFrom(w.EditSearch->Widget(), 2); },
-                   [](TfMain& w) -> QWidget* { return w.rbDisplayOrder1->Widget(); }},
+        TEnterCase{"DisplayOrder1", &ShippedEdition, [](TfMain& w) { TabFrom(AsQt(w.EditSearch).Widget(), 2); },
+                   [](TfMain& w) -> QWidget* { return AsQt(w.rbDisplayOrder1).Widget(); }},
         TEnterCase{"DisplayOrder2", &ShippedEdition,
                    [](TfMain& w) {
-                     ClickCentre(w.rbDisplayOrder2->Widget());
-                     TabFrom(w.EditSearch->Widget(), 2);
+                     ClickCentre(AsQt(w.rbDisplayOrder2).Widget());
+                     TabFrom(AsQt(w.EditSearch).Widget(), 2);
                    },
-                   [](TfMain& w) -> QWidget* { return w.rbDisplayOrder2->Widget(); }},
+                   [](TfMain& w) -> QWidget* { return AsQt(w.rbDisplayOrder2).Widget(); }},
         Clicked("Interface1", &TfMain::rbIntLang1, &TestEditionTwoInterfaces),
         Clicked("Interface2", &TfMain::rbIntLang2, &TestEditionTwoInterfaces),
         TEnterCase{"ResultsList", &ShippedEdition,
                    [](TfMain& w) {
-                     TabFrom(w.chkOnTop->Widget(), 1);
-                     QTest::keyClick(w.lvResults->View(), Qt::Key_Down);
+                     TabFrom(AsQt(w.chkOnTop).Widget(), 1);
+                     QTest::keyClick(AsQt(w.lvResults).View(), Qt::Key_Down);
                    },
-                   [](TfMain& w) -> QWidget* { return w.lvResults->View(); }},
+                   [](TfMain& w) -> QWidget* { return AsQt(w.lvResults).View(); }},
         TEnterCase{"SearchButton", &ShippedEdition,
-                   [](TfMain& w) { QTest::keyClick(w.EditSearch->Widget(), Qt::Key_Tab); },
-                   [](TfMain& w) -> QWidget* { return w.btnSearch1->Widget(); }}),
+                   [](TfMain& w) { QTest::keyClick(AsQt(w.EditSearch).Widget(), Qt::Key_Tab); },
+                   [](TfMain& w) -> QWidget* { return AsQt(w.btnSearch1).Widget(); }}),
     [](const ::testing::TestParamInfo<TEnterCase>& param) { return std::string(param.param.name); });
 
 class Window : public ::testing::Test {
@@ -117,12 +117,13 @@ class Window : public ::testing::Test {
   }
   TWindowHarness H{ShippedEdition(), true};
   TfMain& W = H.W();
-  QSignalSpy Clicks{W.btnSearch1->Widget(), &QPushButton::clicked};
+  QSignalSpy Clicks{AsQt(W.btnSearch1).Widget(), &QPushButton::clicked};
 };
 
 TEST_F(Window, EnterDoesNothingWhileTheAboutPanelHoldsTheWindow) {
   W.LoadAboutPanel();
-  for (QWidget* target : std::initializer_list<QWidget*>{W.fMain->Widget(), W.fMain->Client(), W.EditSearch->Widget()})
+  for (QWidget* target :
+       std::initializer_list<QWidget*>{AsQt(W.fMain).Widget(), AsQt(W.fMain).Client(), AsQt(W.EditSearch).Widget()})
     QTest::keyClick(target, Qt::Key_Return);
   EXPECT_EQ(Clicks.count(), 0);
   EXPECT_TRUE(W.pAbout->Visible());
@@ -131,44 +132,44 @@ TEST_F(Window, EnterDoesNothingWhileTheAboutPanelHoldsTheWindow) {
 TEST_F(Window, EnterDoesNothingWhileAMessageBoxHoldsTheApplication) {
   W.EditSearch->SetFocus();
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glossary"), QStringLiteral("Search text must be at least 3"),
-                  QMessageBox::Ok, W.fMain->Widget());
+                  QMessageBox::Ok, AsQt(W.fMain).Widget());
   box.setWindowModality(Qt::ApplicationModal);
   box.show();
   QApplication::processEvents();
-  QTest::keyClick(W.EditSearch->Widget(), Qt::Key_Return);
+  QTest::keyClick(AsQt(W.EditSearch).Widget(), Qt::Key_Return);
   EXPECT_EQ(Clicks.count(), 0);
   box.close();
   QApplication::processEvents();
-  QTest::keyClick(W.EditSearch->Widget(), Qt::Key_Return);
+  QTest::keyClick(AsQt(W.EditSearch).Widget(), Qt::Key_Return);
   EXPECT_EQ(Clicks.count(), 1);
 }
 
 TEST_F(Window, HeldEnterSearchesOnce) {
   W.EditSearch->SetFocus();
-  QTest::keyPress(W.EditSearch->Widget(), Qt::Key_Return);
+  QTest::keyPress(AsQt(W.EditSearch).Widget(), Qt::Key_Return);
   for (int i = 0; i < 3; ++i) {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(W.EditSearch->Widget(), &repeat);
+    QApplication::sendEvent(AsQt(W.EditSearch).Widget(), &repeat);
   }
-  QTest::keyRelease(W.EditSearch->Widget(), Qt::Key_Return);
+  QTest::keyRelease(AsQt(W.EditSearch).Widget(), Qt::Key_Return);
   EXPECT_EQ(Clicks.count(), 1);
 }
 
 // "Always on top" keeps the native window, its activation and the focus
 // on the box just clicked: the next key still counts.
 TEST_F(Window, AlwaysOnTopKeepsTheWindowActiveWithItsFocus) {
-  QWidget* window = W.fMain->Widget();
+  QWidget* window = AsQt(W.fMain).Widget();
   QWindow* native = window->windowHandle();
   const WId id = window->winId();
   for (bool onTop : {true, false}) {
-    ClickCentre(W.chkOnTop->Widget());
+    ClickCentre(AsQt(W.chkOnTop).Widget());
     QApplication::processEvents();
     EXPECT_EQ(W.chkOnTop->Checked(), onTop);
     EXPECT_EQ(W.fMain->StayOnTop(), onTop);
     EXPECT_EQ(window->windowHandle(), native);
     EXPECT_EQ(window->winId(), id);
     EXPECT_TRUE(window->isActiveWindow());
-    EXPECT_EQ(Focused(), W.chkOnTop->Widget());
+    EXPECT_EQ(Focused(), AsQt(W.chkOnTop).Widget());
   }
   QTest::keyClick(Focused(), Qt::Key_Return);
   EXPECT_EQ(Clicks.count(), 1);
@@ -196,22 +197,23 @@ TEST_P(GreyedWindow, ClickClosesTheStartUpPanel) {
   ClickThroughWindow(w, target, QPoint(5, target->height() / 2));
   EXPECT_FALSE(w.pAbout->Visible());
   EXPECT_EQ(w.chkWholeWordsOnly->Checked(), wasChecked) << "the greyed control took no click";
-  EXPECT_EQ(Focused(), w.EditSearch->Widget());
+  EXPECT_EQ(Focused(), AsQt(w.EditSearch).Widget());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, GreyedWindow,
-    ::testing::Values(TGreyCase{"ResultsList", [](TfMain& w) -> QWidget* { return w.lvResults->View()->viewport(); }},
-                      TGreyCase{"SearchBox", [](TfMain& w) -> QWidget* { return w.EditSearch->Widget(); }},
-                      TGreyCase{"OptionCheckBox", [](TfMain& w) -> QWidget* { return w.chkWholeWordsOnly->Widget(); }},
-                      TGreyCase{"OptionGroup", [](TfMain& w) -> QWidget* { return w.gbSearchOptions->Widget(); }},
-                      TGreyCase{"InfoPicture", [](TfMain& w) -> QWidget* { return w.imgInfo->Widget(); }}),
+    ::testing::Values(
+        TGreyCase{"ResultsList", [](TfMain& w) -> QWidget* { return AsQt(w.lvResults).View()->viewport(); }},
+        TGreyCase{"SearchBox", [](TfMain& w) -> QWidget* { return AsQt(w.EditSearch).Widget(); }},
+        TGreyCase{"OptionCheckBox", [](TfMain& w) -> QWidget* { return AsQt(w.chkWholeWordsOnly).Widget(); }},
+        TGreyCase{"OptionGroup", [](TfMain& w) -> QWidget* { return AsQt(w.gbSearchOptions).Widget(); }},
+        TGreyCase{"InfoPicture", [](TfMain& w) -> QWidget* { return AsQt(w.imgInfo).Widget(); }}),
     [](const ::testing::TestParamInfo<TGreyCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Window, ClickOnAnEnabledControlLeavesTheWindowAlone) {
   int clicks = 0;
   W.fMain->OnClick = [&] { ++clicks; };
-  ClickThroughWindow(W, W.chkWholeWordsOnly->Widget(), {5, 12});
+  ClickThroughWindow(W, AsQt(W.chkWholeWordsOnly).Widget(), {5, 12});
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(W.chkWholeWordsOnly->Checked());
 }
@@ -222,9 +224,9 @@ TEST_F(Window, DroppedTextIsCutBeforeAPairWouldBeParted) {
   QMimeData data;
   data.setText(QString::fromStdU16String(dropped));
   QDragEnterEvent enter(QPoint(10, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(W.EditSearch->Widget(), &enter);
+  QApplication::sendEvent(AsQt(W.EditSearch).Widget(), &enter);
   QDropEvent drop(QPoint(10, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(W.EditSearch->Widget(), &drop);
+  QApplication::sendEvent(AsQt(W.EditSearch).Widget(), &drop);
   EXPECT_EQ(W.EditSearch->Text(), std::u16string(39, u'a'));
   EXPECT_EQ(Clicks.count(), 0);
   EXPECT_EQ(H.Label(), u"0 matches") << "and the search ran for it";
@@ -240,9 +242,9 @@ TEST_F(Window, PastedLineBreakSearchesAsASpace) {
   H.Type(u"");
   W.EditSearch->SetFocus();
   QApplication::clipboard()->setText(QStringLiteral("fire\nalarm"));
-  QTest::keyClick(W.EditSearch->Widget(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(AsQt(W.EditSearch).Widget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(W.EditSearch->Text(), u"fire alarm");
-  QTest::keyClick(W.EditSearch->Widget(), Qt::Key_Return);
+  QTest::keyClick(AsQt(W.EditSearch).Widget(), Qt::Key_Return);
   EXPECT_EQ(H.Label(), typed);
   EXPECT_EQ(H.Captions(), rows);
 }
@@ -264,17 +266,17 @@ TEST_P(ListMenuKey, OpensTheCopyMenuForTheSelectedRow) {
   h.Search(u"detector");
   // The typing's list jump may still be due; let it come first.
   for (int i = 0; i < 250 && w.timerListViewSearch->Enabled(); ++i) QTest::qWait(20);
-  QTreeView* list = w.lvResults->View();
+  QTreeView* list = AsQt(w.lvResults).View();
   list->setFocus();
   const int row = w.lvResults->ItemIndex() + 1;
   QTest::keyClick(list, Qt::Key_Down);
   ASSERT_EQ(w.lvResults->ItemIndex(), row);
   // The pointer last moved over column 2: a right-click copy would take it.
   QTest::mouseMove(list->viewport(), QPoint(5, 5));
-  QTest::mouseMove(list->viewport(), QPoint(w.Search->ColumnWidth1 + 20, 5));
-  ASSERT_GT(w.LastListMouseX, w.Search->ColumnWidth1);
+  QTest::mouseMove(list->viewport(), QPoint(w.Listing->ColumnWidth1 + 20, 5));
+  ASSERT_GT(w.LastListMouseX, w.Listing->ColumnWidth1);
   QTest::keyClick(list, GetParam().key, GetParam().modifiers);
-  QMenu* menu = w.menuResults->Menu();
+  QMenu* menu = AsQt(w.menuResults).Menu();
   ASSERT_TRUE(menu->isVisible());
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
   ASSERT_NE(iface, nullptr);
@@ -300,9 +302,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, ListMenuKey,
 
 TEST_F(Window, MenuKeyWithoutASelectedRowOpensNothing) {
   W.lvResults->SetItemIndex(-1);
-  W.lvResults->View()->setFocus();
-  QTest::keyClick(W.lvResults->View(), Qt::Key_Menu);
-  EXPECT_FALSE(W.menuResults->IsOpen());
+  AsQt(W.lvResults).View()->setFocus();
+  QTest::keyClick(AsQt(W.lvResults).View(), Qt::Key_Menu);
+  EXPECT_FALSE(AsQt(W.menuResults).IsOpen());
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ class OneLanguageNotes : public ::testing::Test {
   std::u16string Positions() const { return ReplaceAll(W.reNotes->Text(), u"\r\n", u"\n"); }
   std::vector<int> Underlined() const {
     std::vector<int> positions;
-    for (int p = 0; p < W.reNotes->TextLength(); ++p)
-      if (W.reNotes->FormatAt(p).Underline) positions.push_back(p);
+    for (int p = 0; p < AsQt(W.reNotes).TextLength(); ++p)
+      if (AsQt(W.reNotes).FormatAt(p).Underline) positions.push_back(p);
     return positions;
   }
 };
@@ -61,17 +61,17 @@ TEST_F(OneLanguageNotes, SelectedRowShowsItsNoteUnderAHeading) {
   H.Type(u"f");
   ASSERT_EQ(H.Caption(0), u"fire alarm");
   EXPECT_EQ(W.reNotes->Text(), u"fire alarm\r\n\r\nA signal that warns of a fire.\r\nSee also: alarm.");
-  const auto heading = W.reNotes->FormatAt(0);
+  const auto heading = AsQt(W.reNotes).FormatAt(0);
   EXPECT_FALSE(heading.Underline);
   EXPECT_EQ(heading.Color, kDarkRed);
   EXPECT_EQ(heading.PointSize, 11);
-  EXPECT_NE(W.reNotes->FormatAt(12).Color, kDarkRed);
+  EXPECT_NE(AsQt(W.reNotes).FormatAt(12).Color, kDarkRed);
   EXPECT_EQ(W.reNotes->SelLength(), 0);
   // What is drawn: the heading's glyphs in a bold face, larger than the
   // body's regular ones; the heading ends at its last character.
-  const QRawFont headingFont = DrawnFontAt(W.reNotes->View(), 0);
-  const QRawFont lastFont = DrawnFontAt(W.reNotes->View(), 9);
-  const QRawFont bodyFont = DrawnFontAt(W.reNotes->View(), 12);
+  const QRawFont headingFont = DrawnFontAt(AsQt(W.reNotes).View(), 0);
+  const QRawFont lastFont = DrawnFontAt(AsQt(W.reNotes).View(), 9);
+  const QRawFont bodyFont = DrawnFontAt(AsQt(W.reNotes).View(), 12);
   ASSERT_TRUE(headingFont.isValid());
   ASSERT_TRUE(bodyFont.isValid());
   EXPECT_GE(headingFont.weight(), QFont::Bold);
@@ -84,22 +84,22 @@ TEST_F(OneLanguageNotes, HeadingSizeFollowsItsLength) {
   const std::u16string note = u"note";
   for (const auto& [length, size] : {std::pair{35, 11}, {36, 10}, {40, 10}, {41, 8}}) {
     W.SetNotesText(note, std::u16string(static_cast<std::size_t>(length), u'h'));
-    EXPECT_EQ(W.reNotes->FormatAt(0).PointSize, size) << length;
+    EXPECT_EQ(AsQt(W.reNotes).FormatAt(0).PointSize, size) << length;
   }
 }
 
 TEST_F(OneLanguageNotes, WidthAndScrollBarFollowTheText) {
   W.SetNotesText(std::u16string(101, u'x'), u"t");
   EXPECT_EQ(W.reNotes->Width(), 298);  // narrowed first, then it fits
-  EXPECT_FALSE(W.scrNotes->isVisible());
+  EXPECT_FALSE(AsQt(W.scrNotes).Widget()->isVisible());
   std::u16string longNote;
   for (int i = 0; i < 300; ++i) longNote += u"a line of a long note ";
   W.SetNotesText(longNote, u"t");
   EXPECT_EQ(W.reNotes->Width(), 281);
-  EXPECT_TRUE(W.scrNotes->isVisible());
+  EXPECT_TRUE(AsQt(W.scrNotes).Widget()->isVisible());
   // An empty note keeps the text, hides the bar and widens the text.
   W.SetNotesText(u"", u"");
-  EXPECT_FALSE(W.scrNotes->isVisible());
+  EXPECT_FALSE(AsQt(W.scrNotes).Widget()->isVisible());
   EXPECT_EQ(W.reNotes->Width(), 298);
   EXPECT_NE(W.reNotes->Text().find(u"a line of"), std::u16string::npos);
 }
@@ -113,7 +113,7 @@ TEST_F(OneLanguageNotes, EmptyNoteLeavesThePreviousOne) {
 }
 
 TEST_F(OneLanguageNotes, SearchWordsAreMarkedOutsideTheHeading) {
-  W.chkSearchInNotes->Click();
+  AsQt(W.chkSearchInNotes).Click();
   W.chkIgnoreAccents->SetChecked(false);
   H.Search(u"alarm");
   Select(u"alarm");
@@ -123,7 +123,7 @@ TEST_F(OneLanguageNotes, SearchWordsAreMarkedOutsideTheHeading) {
   for (std::size_t p = text.find(u"alarm", 6); p != std::u16string::npos; p = text.find(u"alarm", p + 1))
     for (int k = 0; k < 5; ++k) expected.push_back(static_cast<int>(p) + k);
   EXPECT_EQ(Underlined(), expected);
-  EXPECT_EQ(W.reNotes->FormatAt(static_cast<int>(text.find(u"alarms"))).Color, kDarkRed);
+  EXPECT_EQ(AsQt(W.reNotes).FormatAt(static_cast<int>(text.find(u"alarms"))).Color, kDarkRed);
   // Whole words: "alarms" and "alarmalarm" stay unmarked.
   W.chkWholeWordsOnly->SetChecked(true);
   Reselect();
@@ -171,31 +171,31 @@ TEST_F(OneLanguageNotes, NotesMenu) {
   H.Type(u"f");
   W.reNotes->SetSelStart(0);
   W.reNotes->SetSelLength(0);
-  qtk::TQtClipboard::SetText(u"before");
-  RightClick(*W.reNotes);
-  ASSERT_TRUE(W.menuNotes->IsOpen());
+  qtk::TQtClipboard().SetText(u"before");
+  RightClick(AsQt(W.reNotes));
+  ASSERT_TRUE(AsQt(W.menuNotes).IsOpen());
   EXPECT_FALSE(W.miNotesCopy->Enabled());
   TWindowHarness::Choose(*W.menuNotes, 1);  // "Copy" with nothing selected does nothing
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"before");
-  RightClick(*W.reNotes);
+  EXPECT_EQ(qtk::TQtClipboard().Text(), u"before");
+  RightClick(AsQt(W.reNotes));
   TWindowHarness::Choose(*W.menuNotes, 0);  // "Select all"
-  EXPECT_EQ(W.reNotes->SelLength(), W.reNotes->TextLength());
-  RightClick(*W.reNotes);
-  ASSERT_TRUE(W.menuNotes->IsOpen());
+  EXPECT_EQ(W.reNotes->SelLength(), AsQt(W.reNotes).TextLength());
+  RightClick(AsQt(W.reNotes));
+  ASSERT_TRUE(AsQt(W.menuNotes).IsOpen());
   EXPECT_TRUE(W.miNotesCopy->Enabled());
   TWindowHarness::Choose(*W.menuNotes, 1);
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"fire alarm\r\n\r\nA signal that warns of a fire.\r\nSee also: alarm.");
+  EXPECT_EQ(qtk::TQtClipboard().Text(), u"fire alarm\r\n\r\nA signal that warns of a fire.\r\nSee also: alarm.");
   // A left click opens no menu.
-  QTest::mouseClick(W.reNotes->View()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_FALSE(W.menuNotes->IsOpen());
+  QTest::mouseClick(AsQt(W.reNotes).View()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(AsQt(W.menuNotes).IsOpen());
 }
 
 TEST(NotesMenuEmpty, RightClickOnEmptyNotesOpensNoMenu) {
   TWindowHarness h(TestEditionOneLanguageNotes(), true);
   h.Search(u"bell");  // the search empties the notes text, and "bell" has no note
   ASSERT_EQ(h.W().reNotes->Text(), u"");
-  RightClick(*h.W().reNotes);
-  EXPECT_FALSE(h.W().menuNotes->IsOpen());
+  RightClick(AsQt(h.W().reNotes));
+  EXPECT_FALSE(AsQt(h.W().menuNotes).IsOpen());
 }
 
 TEST(BilingualNotes, NoteAloneAndMarkedFromItsFirstCharacter) {
@@ -207,17 +207,17 @@ TEST(BilingualNotes, NoteAloneAndMarkedFromItsFirstCharacter) {
   for (int r = 0; r < h.Rows(); ++r)
     if (h.Caption(r) == u"alarm") w.lvResults->SetItemIndex(r);
   ASSERT_EQ(w.reNotes->Text(), u"The alarm sounds.");
-  EXPECT_TRUE(w.reNotes->FormatAt(4).Underline);
+  EXPECT_TRUE(AsQt(w.reNotes).FormatAt(4).Underline);
   // A note that starts with the word: its first characters are searched too.
   for (int r = 0; r < h.Rows(); ++r)
     if (h.Caption(r) == u"fire alarm") w.lvResults->SetItemIndex(r);
   ASSERT_EQ(w.reNotes->Text(), u"A signal that warns of a fire. Alarm, alarm!");
-  EXPECT_TRUE(w.reNotes->FormatAt(31).Underline);
-  EXPECT_TRUE(w.reNotes->FormatAt(38).Underline);
+  EXPECT_TRUE(AsQt(w.reNotes).FormatAt(31).Underline);
+  EXPECT_TRUE(AsQt(w.reNotes).FormatAt(38).Underline);
   h.Search(u"signal");
   for (int r = 0; r < h.Rows(); ++r)
     if (h.Caption(r) == u"fire alarm") w.lvResults->SetItemIndex(r);
-  EXPECT_TRUE(w.reNotes->FormatAt(2).Underline);
+  EXPECT_TRUE(AsQt(w.reNotes).FormatAt(2).Underline);
 }
 
 TEST(NoNotes, ShippedEditionNeverShowsThePanel) {

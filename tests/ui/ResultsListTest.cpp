@@ -38,7 +38,7 @@ class ResultsList : public ::testing::Test {
   void CopyThroughTheMenu(int row, int x) {
     H.MoveOverList(x, H.RowY(row));
     H.ClickList(Qt::RightButton, x, H.RowY(row));
-    ASSERT_TRUE(W.menuResults->IsOpen());
+    ASSERT_TRUE(AsQt(W.menuResults).IsOpen());
     TWindowHarness::Choose(*W.menuResults, 0);
   }
 };
@@ -46,13 +46,13 @@ class ResultsList : public ::testing::Test {
 TEST_F(ResultsList, CopyTakesTheCellUnderThePointer) {
   H.Type(u"d");
   SelectRowWithCaption(u"detector (alarm)");
-  qtk::TQtClipboard::SetText(u"before");
+  qtk::TQtClipboard().SetText(u"before");
   TWindowHarness::Choose(*W.menuResults, 0);  // the pointer has not been over the list yet: column 1
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
-  CopyThroughTheMenu(0, W.Search->ColumnWidth1 + 1);
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"melder ");
-  CopyThroughTheMenu(0, W.Search->ColumnWidth1);
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
+  EXPECT_EQ(qtk::TQtClipboard().Text(), u"detector ");
+  CopyThroughTheMenu(0, W.Listing->ColumnWidth1 + 1);
+  EXPECT_EQ(qtk::TQtClipboard().Text(), u"melder ");
+  CopyThroughTheMenu(0, W.Listing->ColumnWidth1);
+  EXPECT_EQ(qtk::TQtClipboard().Text(), u"detector ");
 }
 
 TEST_F(ResultsList, RightClickSelectsTheRowUnderThePointerFirst) {
@@ -60,35 +60,35 @@ TEST_F(ResultsList, RightClickSelectsTheRowUnderThePointerFirst) {
   ASSERT_EQ(H.Selected(), 0);
   CopyThroughTheMenu(3, 10);
   EXPECT_EQ(H.Caption(H.Selected()), u"fire_alarm code");
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"fire_alarm code");
+  EXPECT_EQ(qtk::TQtClipboard().Text(), u"fire_alarm code");
 }
 
 TEST_F(ResultsList, CopyWithoutSelectionDoesNothing) {
   H.Type(u"q");  // empty list
-  qtk::TQtClipboard::SetText(u"kept");
+  qtk::TQtClipboard().SetText(u"kept");
   TWindowHarness::Choose(*W.menuResults, 0);
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"kept");
+  EXPECT_EQ(qtk::TQtClipboard().Text(), u"kept");
   H.ClickList(Qt::RightButton, 5, 5);
-  EXPECT_FALSE(W.menuResults->IsOpen());
+  EXPECT_FALSE(AsQt(W.menuResults).IsOpen());
 }
 
 TEST(ResultsListOneLanguage, CopiesColumnOne) {
   TWindowHarness h(TestEditionOneLanguageNotes(), true);
   h.Type(u"d");
-  const int x = h.W().scrResults->x() - 1;  // as far right as the pointer reaches on the list
+  const int x = h.W().scrResults->Left() - 1;  // as far right as the pointer reaches on the list
   h.MoveOverList(x, h.RowY(0));
   h.ClickList(Qt::RightButton, x, h.RowY(0));
-  ASSERT_TRUE(h.W().menuResults->IsOpen());
+  ASSERT_TRUE(AsQt(h.W().menuResults).IsOpen());
   TWindowHarness::Choose(*h.W().menuResults, 0);
-  EXPECT_EQ(qtk::TQtClipboard::Text(), u"detector ");
+  EXPECT_EQ(qtk::TQtClipboard().Text(), u"detector ");
 }
 
 TEST_F(ResultsList, DragOffersTheCellWithoutItsTailAndClearsAfterwards) {
   H.Type(u"d");
   std::vector<std::u16string> dragged;
-  qtk::TScopedHook execute(W.DropTextSource1.ExecuteHook, [&](const std::u16string& text) {
+  qtk::TScopedHook execute(AsQt(W.DropTextSource1).ExecuteHook, [&](const std::u16string& text) {
     dragged.push_back(text);
-    return qtk::TDragResult::Cancelled;
+    return tk::TDragResult::Cancelled;
   });
   {
     qtk::TScopedHook detect(qtk::TQtDragSource::DragDetectHook, [](QWidget*, QPoint) { return true; });
@@ -96,7 +96,7 @@ TEST_F(ResultsList, DragOffersTheCellWithoutItsTailAndClearsAfterwards) {
     H.ClickList(Qt::LeftButton, 300, H.RowY(0));
   }
   EXPECT_EQ(dragged, Texts{u"melder "});
-  EXPECT_EQ(W.DropTextSource1.Text(), u"");
+  EXPECT_EQ(W.DropTextSource1->Text(), u"");
   // No drag without the pointer leaving the drag rectangle.
   qtk::TScopedHook detect(qtk::TQtDragSource::DragDetectHook, [](QWidget*, QPoint) { return false; });
   H.ClickList(Qt::LeftButton, 300, H.RowY(0));
@@ -107,10 +107,10 @@ TEST_F(ResultsList, DraggedCellDroppedOnTheSearchBoxIsSearched) {
   H.Type(u"f");
   std::u16string carried;
   qtk::TScopedHook detect(qtk::TQtDragSource::DragDetectHook, [](QWidget*, QPoint) { return true; });
-  qtk::TScopedHook execute(W.DropTextSource1.ExecuteHook, [&](const std::u16string& text) {
+  qtk::TScopedHook execute(AsQt(W.DropTextSource1).ExecuteHook, [&](const std::u16string& text) {
     carried = text;
     H.DropOnSearchBox(text);  // dropped on our own search box
-    return qtk::TDragResult::Dropped;
+    return tk::TDragResult::Dropped;
   });
   H.MoveOverList(10, H.RowY(1));
   H.ClickList(Qt::LeftButton, 10, H.RowY(1));  // the press selects the row it drags
@@ -121,17 +121,17 @@ TEST_F(ResultsList, DraggedCellDroppedOnTheSearchBoxIsSearched) {
 
 TEST_F(ResultsList, DisplayOrderSwitch) {
   // Empty box: the default group in the new order.
-  W.rbDisplayOrder2->Click();
+  AsQt(W.rbDisplayOrder2).Click();
   EXPECT_EQ(H.Caption(0), u"aa (test)");
   EXPECT_EQ(H.SubItem(0), u"ab");
   // One letter: its group in the new order.
   H.Type(u"s");
-  W.rbDisplayOrder1->Click();
+  AsQt(W.rbDisplayOrder1).Click();
   EXPECT_EQ(H.Captions(), Texts{u"siren"});
   // Several letters whose first letter has no group in the new order.
   H.Type(u"f");
   H.Type(u"fire_");
-  W.rbDisplayOrder2->Click();
+  AsQt(W.rbDisplayOrder2).Click();
   EXPECT_EQ(H.Rows(), 0);
   EXPECT_EQ(H.Columns(), 0);
 }
@@ -139,7 +139,7 @@ TEST_F(ResultsList, DisplayOrderSwitch) {
 TEST_F(ResultsList, DisplayOrderSwitchWithSeveralLetters) {
   H.Type(u"b");
   H.Type(u"bra");
-  W.rbDisplayOrder2->Click();
+  AsQt(W.rbDisplayOrder2).Click();
   EXPECT_EQ(H.Rows(), 8);  // the "b" group of list B
   EXPECT_EQ(H.Caption(H.Selected()), u"brand_code");
 }
@@ -147,26 +147,26 @@ TEST_F(ResultsList, DisplayOrderSwitchWithSeveralLetters) {
 TEST_F(ResultsList, DisplayOrderSwitchKeepsAnEmptyList) {
   H.Type(u"q");
   H.Type(u"qq");
-  W.rbDisplayOrder2->Click();
+  AsQt(W.rbDisplayOrder2).Click();
   EXPECT_EQ(H.Rows(), 0);
 }
 
 TEST_F(ResultsList, DisplayOrderSwitchAfterSearchAndAfterOptionChange) {
-  W.chkIgnoreAccents->Click();
+  AsQt(W.chkIgnoreAccents).Click();
   H.Search(u"zone");
-  W.rbDisplayOrder2->Click();
+  AsQt(W.rbDisplayOrder2).Click();
   EXPECT_EQ(H.Label(), u"1 match");
   EXPECT_EQ(H.Captions(), Texts{u"zone"});
-  W.chkCaseSensitive->Click();  // the list no longer counts as a search result
-  W.rbDisplayOrder1->Click();
+  AsQt(W.chkCaseSensitive).Click();  // the list no longer counts as a search result
+  AsQt(W.rbDisplayOrder1).Click();
   EXPECT_EQ(H.Label(), u"");
   EXPECT_EQ(H.Captions(), Texts{u"zone"});  // the "z" group, then the jump to "zone"
 }
 
 TEST_F(ResultsList, HorizontalBarNeverShows) {
-  EXPECT_TRUE(W.lvResults->HorizontalScrollBarHidden());
+  EXPECT_TRUE(AsQt(W.lvResults).HorizontalScrollBarHidden());
   TWindowHarness compact(TestEditionBilingualNotesCompact());
-  EXPECT_TRUE(compact.W().lvResults->HorizontalScrollBarHidden());
+  EXPECT_TRUE(AsQt(compact.W().lvResults).HorizontalScrollBarHidden());
 }
 
 }  // namespace

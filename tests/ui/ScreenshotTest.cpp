@@ -17,7 +17,7 @@ class Screenshots : public ::testing::Test {
   }
   void Save(TfMain& w, const char* name) {
     QApplication::processEvents();
-    EXPECT_TRUE(w.fMain->Widget()->grab().save(Folder + QLatin1Char('/') + QLatin1String(name)));
+    EXPECT_TRUE(AsQt(w.fMain).Widget()->grab().save(Folder + QLatin1Char('/') + QLatin1String(name)));
   }
   QString Folder;
 };
@@ -31,7 +31,7 @@ TEST_F(Screenshots, MainStates) {
   w.CloseAboutPanel();
   h.Search(u"detector");
   Save(w, "2-full-search.png");
-  w.rbDisplayOrder2->Click();
+  AsQt(w.rbDisplayOrder2).Click();
   Save(w, "3-second-display-order.png");
   w.imgInfoClick();
   Save(w, "4-about-with-memo.png");
@@ -39,14 +39,14 @@ TEST_F(Screenshots, MainStates) {
 
 TEST_F(Screenshots, EditionsWithNotes) {
   TWindowHarness one(TestEditionOneLanguageNotes(), true);
-  one.W().chkSearchInNotes->Click();
+  AsQt(one.W().chkSearchInNotes).Click();
   one.Search(u"alarm");
   Save(one.W(), "5-one-language-notes.png");
   TWindowHarness two(TestEditionBilingualNotesCompact(), true);
   two.Search(u"alarm");
   Save(two.W(), "6-bilingual-notes-compact.png");
   TWindowHarness interfaces(TestEditionTwoInterfaces(), true);
-  interfaces.W().rbIntLang2->Click();
+  AsQt(interfaces.W().rbIntLang2).Click();
   Save(interfaces.W(), "7-second-interface.png");
 }
 

@@ -15,10 +15,10 @@ TEST(StartupLayout, ShippedEdition) {
   TfMain& w = h.W();
   EXPECT_EQ(w.fMain->ClientWidth(), 517);
   EXPECT_EQ(w.fMain->ClientHeight(), 411);
-  EXPECT_EQ(w.Search->ColumnWidth1, 245);
-  EXPECT_EQ(w.Search->ColumnWidth2, 255);
+  EXPECT_EQ(w.Listing->ColumnWidth1, 245);
+  EXPECT_EQ(w.Listing->ColumnWidth2, 255);
   EXPECT_EQ(w.lvResults->Width(), 500);
-  EXPECT_EQ(w.scrResults->x(), 484);
+  EXPECT_EQ(w.scrResults->Left(), 484);
   // Anchored to the right edge: moved left with it.
   EXPECT_EQ(w.imgInfo->Left(), 804 - 310);
   EXPECT_EQ(w.lblCopyright->Left() + w.lblCopyright->Width(), 800 - 310);
@@ -92,9 +92,9 @@ TEST_P(StartupGeometry, ListColumnsScrollBarAndWidth) {
   TWindowHarness h(c.Edition());
   TfMain& w = h.W();
   EXPECT_EQ(w.lvResults->Width(), c.ListWidth);
-  EXPECT_EQ(w.Search->ColumnWidth1, c.ColumnWidth1);
-  EXPECT_EQ(w.Search->ColumnWidth2, c.ColumnWidth2);
-  EXPECT_EQ(w.scrResults->x(), c.ScrollBarLeft);
+  EXPECT_EQ(w.Listing->ColumnWidth1, c.ColumnWidth1);
+  EXPECT_EQ(w.Listing->ColumnWidth2, c.ColumnWidth2);
+  EXPECT_EQ(w.scrResults->Left(), c.ScrollBarLeft);
   EXPECT_EQ(w.fMain->ClientWidth(), c.ClientWidth);
   // The columns the listing made are the ones the layout chose.
   ASSERT_EQ(h.Columns(), c.Columns);
@@ -102,7 +102,7 @@ TEST_P(StartupGeometry, ListColumnsScrollBarAndWidth) {
   if (c.Columns == 2) {
     EXPECT_EQ(w.lvResults->ColumnWidth(1), c.ColumnWidth2);
   }
-  EXPECT_TRUE(w.lvResults->HorizontalScrollBarHidden());
+  EXPECT_TRUE(AsQt(w.lvResults).HorizontalScrollBarHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +139,7 @@ TEST(StartupLayout, OneLanguageCompactWithoutNotesLosesARow) {
 TEST(StartupLayout, OneLanguageWithNotes) {
   TWindowHarness h(TestEditionOneLanguageNotes());
   TfMain& w = h.W();
-  EXPECT_EQ(w.Search->ColumnWidth1, 490);
+  EXPECT_EQ(w.Listing->ColumnWidth1, 490);
   EXPECT_EQ(h.Columns(), 1);
   EXPECT_EQ(w.fMain->ClientWidth(), 827);
   EXPECT_EQ(w.fMain->ClientHeight(), 411);
@@ -160,15 +160,15 @@ TEST(StartupLayout, CompactBilingualWithNotes) {
   TWindowHarness h(TestEditionBilingualNotesCompact());
   TfMain& w = h.W();
   EXPECT_EQ(w.lvResults->Width(), 340);
-  EXPECT_EQ(w.Search->ColumnWidth1, 245);
-  EXPECT_EQ(w.Search->ColumnWidth2, 255);
-  EXPECT_EQ(w.scrResults->x(), 324);
+  EXPECT_EQ(w.Listing->ColumnWidth1, 245);
+  EXPECT_EQ(w.Listing->ColumnWidth2, 255);
+  EXPECT_EQ(w.scrResults->Left(), 324);
   EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160);
   EXPECT_EQ(w.pNotes->Left(), 516 - 160);
   EXPECT_FALSE(w.gbSearchIn->Visible());  // notes search not optional: the group goes
   EXPECT_EQ(w.gbInterface->Left(), w.gbSearchIn->Left());
   EXPECT_TRUE(w.chkSearchInNotes->Checked());
-  EXPECT_TRUE(w.lvResults->HorizontalScrollBarHidden());
+  EXPECT_TRUE(AsQt(w.lvResults).HorizontalScrollBarHidden());
 }
 
 TEST(StartupLayout, CompactBilingualAllEntries) {
@@ -194,7 +194,7 @@ TEST(StartupLayout, CompactKeepsSearchInGroupWhenNotesAreOptional) {
   EXPECT_EQ(w.gbInterface->Top(), w.gbSearchIn->Top() + 48);
   EXPECT_EQ(w.chkSearchInNotes->Top(), 17);
   EXPECT_EQ(w.chkOnTop->Top(), 17);
-  EXPECT_EQ(w.Search->ColumnWidth1, 340);
+  EXPECT_EQ(w.Listing->ColumnWidth1, 340);
   EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160);
 }
 
@@ -247,12 +247,12 @@ TEST(WindowServices, EnableControls) {
 TEST(WindowServices, StayOnTopKeepsThePlace) {
   TWindowHarness h(ShippedEdition(), true);
   TfMain& w = h.W();
-  const QPoint before = w.fMain->Widget()->pos();
-  w.chkOnTop->Click();
+  const QPoint before = AsQt(w.fMain).Widget()->pos();
+  AsQt(w.chkOnTop).Click();
   EXPECT_TRUE(w.fMain->StayOnTop());
-  w.chkOnTop->Click();
+  AsQt(w.chkOnTop).Click();
   EXPECT_FALSE(w.fMain->StayOnTop());
-  EXPECT_EQ(w.fMain->Widget()->pos(), before);
+  EXPECT_EQ(AsQt(w.fMain).Widget()->pos(), before);
 }
 
 }  // namespace
@@ -263,13 +263,13 @@ namespace {
 
 TEST(Accessibility, EveryControlHasAName) {
   TWindowHarness h(TestEditionOneLanguageNotes());
-  for (QWidget* widget : h.W().fMain->Client()->findChildren<QWidget*>()) {
+  for (QWidget* widget : AsQt(h.W().fMain).Client()->findChildren<QWidget*>()) {
     if (widget->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own inner parts
     const auto* button = qobject_cast<QAbstractButton*>(widget);
     const bool named =
         !widget->accessibleName().isEmpty() || (button && !button->text().trimmed().isEmpty()) ||
         qobject_cast<QLabel*>(widget) ||  // read by its text
-        qobject_cast<QGroupBox*>(widget) || !widget->isVisibleTo(h.W().fMain->Widget()) ||
+        qobject_cast<QGroupBox*>(widget) || !widget->isVisibleTo(AsQt(h.W().fMain).Widget()) ||
         (widget->parentWidget() != nullptr && qobject_cast<QAbstractScrollArea*>(widget->parentWidget()));
     EXPECT_TRUE(named) << widget->metaObject()->className();
   }
@@ -288,10 +288,10 @@ TEST(Accessibility, TabGoesFromTheSearchBoxThroughTheOptions) {
     next->setFocus(Qt::TabFocusReason);
   }
   ASSERT_GE(visited.size(), 5u);
-  EXPECT_EQ(visited[0], w.EditSearch->Widget());
-  EXPECT_EQ(visited[1], w.btnSearch1->Widget());
-  EXPECT_EQ(visited[2], w.rbDisplayOrder1->Widget());  // a radio group is one stop; arrows move within
-  EXPECT_EQ(visited[3], w.chkWholeWordsOnly->Widget());
+  EXPECT_EQ(visited[0], AsQt(w.EditSearch).Widget());
+  EXPECT_EQ(visited[1], AsQt(w.btnSearch1).Widget());
+  EXPECT_EQ(visited[2], AsQt(w.rbDisplayOrder1).Widget());  // a radio group is one stop; arrows move within
+  EXPECT_EQ(visited[3], AsQt(w.chkWholeWordsOnly).Widget());
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "QtControls.h"
 #include "TestEditions.h"
 #include "ui/frmMain/TfMain.h"
 #include "ui/qt/ScopedHook.h"
+#include "ui/qt/QtToolkit.h"
 
 namespace gv::test {
 
@@ -22,7 +24,7 @@ class TWindowHarness {
  public:
   explicit TWindowHarness(const TEdition& edition, bool show = false) {
     Application.SetTitle(edition.Settings.AppShortTitle);  // as the program does at start
-    Window = std::make_unique<TfMain>(edition, Application);
+    Window = std::make_unique<TfMain>(edition, Toolkit);
     if (show) {
       Window->Show();
       QApplication::processEvents();
@@ -32,36 +34,36 @@ class TWindowHarness {
   }
 
   TfMain& W() { return *Window; }
-  TResultsListing& S() { return *Window->Search; }
+  TResultsListing& S() { return *Window->Listing; }
 
   // Puts a text into the search box as typing or pasting would.
   void Type(const std::u16string& text) { Window->EditSearch->SetText(text); }
   void Search(const std::u16string& text) {
     Type(text);
-    Window->btnSearch1->Click();
+    AsQt(Window->btnSearch1).Click();
   }
 
   // The user's pointer over the results list, in the list's own coordinates.
-  void MoveOverList(int x, int y) { QTest::mouseMove(Window->lvResults->View()->viewport(), QPoint(x, y)); }
+  void MoveOverList(int x, int y) { QTest::mouseMove(AsQt(Window->lvResults).View()->viewport(), QPoint(x, y)); }
   void ClickList(Qt::MouseButton button, int x, int y) {
-    QTest::mouseClick(Window->lvResults->View()->viewport(), button, {}, QPoint(x, y));
+    QTest::mouseClick(AsQt(Window->lvResults).View()->viewport(), button, {}, QPoint(x, y));
   }
   // The middle height of a row, in the list's coordinates.
   int RowY(int row) const {
-    const QTreeView* view = Window->lvResults->View();
+    const QTreeView* view = AsQt(Window->lvResults).View();
     return view->visualRect(view->model()->index(row, 0)).center().y();
   }
   // The user's choice of a popup menu's item, through the menu's own action.
-  static void Choose(qtk::TQtPopupMenu& menu, int item) {
-    menu.Menu()->actions().at(item)->trigger();
-    menu.Close();
+  static void Choose(tk::TPopupMenu& menu, int item) {
+    AsQt(menu).Menu()->actions().at(item)->trigger();
+    AsQt(menu).Close();
   }
 
   // Text dropped onto the search box by a drag from another program.
   void DropOnSearchBox(const std::u16string& text) {
     QMimeData data;
     data.setText(QString::fromStdU16String(text));
-    QWidget* box = Window->EditSearch->Widget();
+    QWidget* box = AsQt(Window->EditSearch).Widget();
     const QPoint at(10, 8);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &enter);
@@ -90,20 +92,21 @@ class TWindowHarness {
     const bool order1 = w.rbDisplayOrder1->Checked();
     const auto& current = order1 ? w.Store.DictionaryA : w.Store.DictionaryB;
     for (int r = 0; r < Rows(); ++r) {
-      const std::int32_t id = w.Search->ResultEntryIndexes.at(static_cast<std::size_t>(r));
+      const std::int32_t id = w.Listing->ResultEntryIndexes.at(static_cast<std::size_t>(r));
       bool found = false;
       for (const TDictionaryEntry& e : current)
         if (e.DEID == id && w.Store.DecryptThis(e.DELanguageA) == Caption(r)) found = true;
       if (!found) return false;
     }
-    const std::vector<std::int32_t>& ids = w.Search->ResultEntryIndexes;
+    const std::vector<std::int32_t>& ids = w.Listing->ResultEntryIndexes;
     if (ids.size() != static_cast<std::size_t>(w.Store.iNumbOfEntries)) return false;
     for (std::size_t r = static_cast<std::size_t>(Rows()); r < ids.size(); ++r)
       if (ids[r] != 0) return false;
     return true;
   }
 
-  qtk::TQtApplication Application;
+  qtk::TQtToolkit Toolkit;
+  qtk::TQtApplication& Application = Toolkit.Application();
   std::vector<std::u16string> Boxes;
   std::vector<std::u16string> BoxTitles;
 

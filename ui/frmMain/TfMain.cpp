@@ -2,16 +2,11 @@
 // window-wide services the other parts call.
 #include "ui/frmMain/TfMain.h"
 
-#include <stdexcept>
-
 #include "edition/FixedTexts.h"
-#include "ui/qt/ScrollBarBinding.h"
-#include "ui/qt/QtResources.h"
-#include "ui/qt/QtTheme.h"
 
 namespace gv {
 
-using qtk::TPanelStyle;
+using tk::TPanelStyle;
 
 namespace {
 
@@ -19,17 +14,16 @@ namespace {
 constexpr int kDesignClientWidth = 827;
 constexpr int kDesignClientHeight = 411;
 
-template <class T, class... Args>
-std::unique_ptr<T> Make(const tk::TRect& bounds, Args&&... args) {
-  auto control = std::make_unique<T>(std::forward<Args>(args)...);
+template <class T>
+std::unique_ptr<T> Placed(std::unique_ptr<T> control, const tk::TRect& bounds) {
   control->SetBounds(bounds);
   return control;
 }
 
 }  // namespace
 
-TfMain::TfMain(const TEdition& edition, qtk::TQtApplication& application)
-    : Edition(edition), Settings(edition.Settings), Application(application) {
+TfMain::TfMain(const TEdition& edition, tk::TToolkit& toolkit)
+    : Edition(edition), Settings(edition.Settings), Toolkit(toolkit), Application(toolkit.Application()) {
   CreateControls();
   FormCreate();
 }
@@ -37,7 +31,7 @@ TfMain::TfMain(const TEdition& edition, qtk::TQtApplication& application)
 TfMain::~TfMain() {
   FormDestroy();
   // Handlers may reach other controls: stop every event before the controls go.
-  for (qtk::TQtTimer* t : {timerAbout.get(), timerFirstLetterSearch.get(), timerListViewSearch.get()}) {
+  for (tk::TTimer* t : {timerAbout.get(), timerFirstLetterSearch.get(), timerListViewSearch.get()}) {
     t->SetEnabled(false);
     t->OnTimer = nullptr;
   }
@@ -46,128 +40,127 @@ TfMain::~TfMain() {
 }
 
 void TfMain::CreateControls() {
-  fMain = std::make_unique<qtk::TQtWindow>();
+  tk::TToolkit& k = Toolkit;
+  fMain = k.CreateMainWindow();
   fMain->SetClientSize(kDesignClientWidth, kDesignClientHeight);
-  QWidget* client = fMain->Client();
+  tk::TWindow& client = *fMain;
 
-  pResults = Make<qtk::TQtPanel>({8, 8, 500, 198}, client, TPanelStyle::None);
-  lvResults = Make<qtk::TQtListView>({0, 0, 500, 198}, pResults->Widget());
-  scrResults = new QScrollBar(Qt::Vertical, pResults->Widget());
-  scrResults->setGeometry(481, 0, 19, 198);
-  qtk::BindScrollBar(scrResults, lvResults->View());
+  pResults = Placed(k.CreatePanel(client, TPanelStyle::None), {8, 8, 500, 198});
+  lvResults = Placed(k.CreateListView(*pResults), {0, 0, 500, 198});
+  scrResults = Placed(k.CreateScrollBar(*pResults, *lvResults), {481, 0, 19, 198});
 
-  pSearch = Make<qtk::TQtPanel>({8, 212, 500, 35}, client, TPanelStyle::Framed);
-  EditSearch = Make<qtk::TQtEdit>({3, 6, 121, 19}, pSearch->Widget());
-  btnSearch1 = Make<qtk::TQtButton>({130, 2, 57, 19}, pSearch->Widget());
+  pSearch = Placed(k.CreatePanel(client, TPanelStyle::Framed), {8, 212, 500, 35});
+  EditSearch = Placed(k.CreateEdit(*pSearch), {3, 6, 121, 19});
+  btnSearch1 = Placed(k.CreateButton(*pSearch), {130, 2, 57, 19});
   btnSearch1->SetDefault(true);
-  rbDisplayOrder1 = Make<qtk::TQtRadioButton>({208, 5, 113, 25}, pSearch->Widget());
-  rbDisplayOrder2 = Make<qtk::TQtRadioButton>({347, 5, 113, 25}, pSearch->Widget());
+  rbDisplayOrder1 = Placed(k.CreateRadioButton(*pSearch), {208, 5, 113, 25});
+  rbDisplayOrder2 = Placed(k.CreateRadioButton(*pSearch), {347, 5, 113, 25});
   rbDisplayOrder1->SetChecked(true);
 
-  lblResultsCount = Make<qtk::TQtLabel>({8, 249, 480, 15}, client);
-  progressSearch = Make<qtk::TQtProgressBar>({120, 248, 272, 17}, client);
+  lblResultsCount = Placed(k.CreateLabel(client, {}), {8, 249, 480, 15});
+  progressSearch = Placed(k.CreateProgressBar(client), {120, 248, 272, 17});
   progressSearch->SetVisible(false);
 
-  pOptions = Make<qtk::TQtPanel>({8, 266, 500, 112}, client, TPanelStyle::Framed);
-  gbSearchOptions = Make<qtk::TQtGroupBox>({13, 10, 152, 91}, pOptions->Widget());
-  chkWholeWordsOnly = Make<qtk::TQtCheckBox>({1, 20, 148, 25}, gbSearchOptions->Widget());
-  chkCaseSensitive = Make<qtk::TQtCheckBox>({1, 41, 148, 25}, gbSearchOptions->Widget());
-  chkIgnoreAccents = Make<qtk::TQtCheckBox>({1, 62, 148, 25}, gbSearchOptions->Widget());
-  chkIgnoreAccents->SetVisible(false);
-  gbSearchIn = Make<qtk::TQtGroupBox>({175, 10, 152, 91}, pOptions->Widget());
-  chkSearchInLang1 = Make<qtk::TQtCheckBox>({1, 20, 148, 25}, gbSearchIn->Widget());
-  chkSearchInLang2 = Make<qtk::TQtCheckBox>({1, 41, 148, 25}, gbSearchIn->Widget());
-  chkSearchInNotes = Make<qtk::TQtCheckBox>({1, 62, 148, 25}, gbSearchIn->Widget());
-  chkSearchInLang1->SetChecked(true);
-  chkSearchInLang2->SetChecked(true);
-  chkSearchInNotes->SetVisible(false);
-  gbInterface = Make<qtk::TQtGroupBox>({336, 10, 152, 91}, pOptions->Widget());
-  rbIntLang1 = Make<qtk::TQtRadioButton>({1, 20, 148, 25}, gbInterface->Widget());
-  rbIntLang2 = Make<qtk::TQtRadioButton>({1, 41, 148, 25}, gbInterface->Widget());
-  chkOnTop = Make<qtk::TQtCheckBox>({1, 62, 148, 25}, gbInterface->Widget());
-  rbIntLang1->SetChecked(true);
+  CreateOptions();
 
-  // Right-aligned, ending just left of the information picture.
-  lblCopyright = std::make_unique<qtk::TQtLabel>(client);
-  lblCopyright->SetAutoSize(false);
-  lblCopyright->SetAlignRight(true);
-  lblCopyright->SetBounds({500, 390, 300, 15});
-  imgInfo = Make<qtk::TQtPicture>({804, 389, 15, 15}, client, qtk::kResInfo);
+  // Right-aligned, ending just left of the information picture; both keep
+  // to the window's bottom right corner when the window shrinks.
+  lblCopyright = Placed(k.CreateLabel(client, {.AutoSize = false, .AlignRight = true}), {500, 390, 300, 15});
+  imgInfo = Placed(k.CreatePicture(client, tk::kPictureInfo), {804, 389, 15, 15});
+  lblCopyright->SetAnchors(true, true);
+  imgInfo->SetAnchors(true, true);
 
-  pNotes = Make<qtk::TQtPanel>({512, 8, 312, 370}, client, TPanelStyle::Framed);
+  pNotes = Placed(k.CreatePanel(client, TPanelStyle::Framed), {512, 8, 312, 370});
   pNotes->SetVisible(false);
-  reNotes = Make<qtk::TQtRichEdit>({3, 2, 281, 365}, pNotes->Widget());
-  scrNotes = new QScrollBar(Qt::Vertical, pNotes->Widget());
-  scrNotes->setGeometry(285, 0, 19, 370);
-  qtk::BindScrollBar(scrNotes, reNotes->View());
+  reNotes = Placed(k.CreateRichEdit(*pNotes), {3, 2, 281, 365});
+  scrNotes = Placed(k.CreateScrollBar(*pNotes, *reNotes), {285, 0, 19, 370});
 
-  pAbout = Make<qtk::TQtPanel>({472, 440, kAboutPanelWidth, 313}, client, TPanelStyle::Raised);
-  pAbout->SetVisible(false);
-  QWidget* about = pAbout->Widget();
-  lblAboutTitle = Make<qtk::TQtLabel>({16, 14, 296, 22}, about);
-  lblAboutTitle->SetPointSize(11);
-  lblAboutTitle->SetShadow(2);
-  lblAboutTitle->SetAutoSize(true);
-  lblAboutDesc = std::make_unique<qtk::TQtLabel>(about);
-  lblAboutDesc->SetAutoSize(false);
-  lblAboutDesc->SetWordWrap(true);
-  lblAboutDesc->SetBounds({58, 43, 252, 70});
-  lblAboutAppID = Make<qtk::TQtLabel>({58, 118, 262, 15}, about);
-  lblAboutDevBy = Make<qtk::TQtLabel>({58, 140, 110, 15}, about);
-  Image1 = Make<qtk::TQtPicture>({17, 45, 27, 129}, about, qtk::kResImage1);
-  Image2 = Make<qtk::TQtPicture>({171, 142, 140, 41}, about, qtk::kResImage2);
-  memAboutExtraInfo = Make<qtk::TQtMemo>({17, 200, 296, 97}, about);
+  CreateAboutPanel();
 
-  menuResults = std::make_unique<qtk::TQtPopupMenu>(lvResults->Widget());
+  menuResults = k.CreatePopupMenu(*lvResults);
   miResultsCopy = menuResults->AddItem(u"Copy");
-  menuNotes = std::make_unique<qtk::TQtPopupMenu>(reNotes->Widget());
+  menuNotes = k.CreatePopupMenu(*reNotes);
   miSelectAll = menuNotes->AddItem(kSelectAllCaption);
   miNotesCopy = menuNotes->AddItem(u"Copy");
-  miAbout = fMain->SystemMenu()->AddItem(kAboutMenuCaption);
-  miClose = fMain->SystemMenu()->AddItem(kCloseMenuCaption);
+  miAbout = fMain->SystemMenu().AddItem(kAboutMenuCaption);
+  miClose = fMain->SystemMenu().AddItem(kCloseMenuCaption);
+  DropTextSource1 = k.CreateDragSource();
 
   SetAccessibility();
 
-  timerAbout = std::make_unique<qtk::TQtTimer>(fMain->Client(), 10000);
-  timerFirstLetterSearch = std::make_unique<qtk::TQtTimer>(fMain->Client(), 500);
-  timerListViewSearch = std::make_unique<qtk::TQtTimer>(fMain->Client(), 400);
+  timerAbout = k.CreateTimer(10000);
+  timerFirstLetterSearch = k.CreateTimer(500);
+  timerListViewSearch = k.CreateTimer(400);
+}
+
+void TfMain::CreateOptions() {
+  tk::TToolkit& k = Toolkit;
+  pOptions = Placed(k.CreatePanel(*fMain, TPanelStyle::Framed), {8, 266, 500, 112});
+  gbSearchOptions = Placed(k.CreateGroupBox(*pOptions), {13, 10, 152, 91});
+  chkWholeWordsOnly = Placed(k.CreateCheckBox(*gbSearchOptions), {1, 20, 148, 25});
+  chkCaseSensitive = Placed(k.CreateCheckBox(*gbSearchOptions), {1, 41, 148, 25});
+  chkIgnoreAccents = Placed(k.CreateCheckBox(*gbSearchOptions), {1, 62, 148, 25});
+  chkIgnoreAccents->SetVisible(false);
+  gbSearchIn = Placed(k.CreateGroupBox(*pOptions), {175, 10, 152, 91});
+  chkSearchInLang1 = Placed(k.CreateCheckBox(*gbSearchIn), {1, 20, 148, 25});
+  chkSearchInLang2 = Placed(k.CreateCheckBox(*gbSearchIn), {1, 41, 148, 25});
+  chkSearchInNotes = Placed(k.CreateCheckBox(*gbSearchIn), {1, 62, 148, 25});
+  chkSearchInLang1->SetChecked(true);
+  chkSearchInLang2->SetChecked(true);
+  chkSearchInNotes->SetVisible(false);
+  gbInterface = Placed(k.CreateGroupBox(*pOptions), {336, 10, 152, 91});
+  rbIntLang1 = Placed(k.CreateRadioButton(*gbInterface), {1, 20, 148, 25});
+  rbIntLang2 = Placed(k.CreateRadioButton(*gbInterface), {1, 41, 148, 25});
+  chkOnTop = Placed(k.CreateCheckBox(*gbInterface), {1, 62, 148, 25});
+  rbIntLang1->SetChecked(true);
+}
+
+void TfMain::CreateAboutPanel() {
+  tk::TToolkit& k = Toolkit;
+  pAbout = Placed(k.CreatePanel(*fMain, TPanelStyle::Raised), {472, 440, kAboutPanelWidth, 313});
+  pAbout->SetVisible(false);
+  tk::TPanel& about = *pAbout;
+  lblAboutTitle = Placed(k.CreateLabel(about, {.PointSize = 11, .Shadow = 2}), {16, 14, 296, 22});
+  lblAboutDesc = Placed(k.CreateLabel(about, {.AutoSize = false, .WordWrap = true}), {58, 43, 252, 70});
+  lblAboutAppID = Placed(k.CreateLabel(about, {}), {58, 118, 262, 15});
+  lblAboutDevBy = Placed(k.CreateLabel(about, {}), {58, 140, 110, 15});
+  Image1 = Placed(k.CreatePicture(about, tk::kPictureImage1), {17, 45, 27, 129});
+  Image2 = Placed(k.CreatePicture(about, tk::kPictureImage2), {171, 142, 140, 41});
+  memAboutExtraInfo = Placed(k.CreateMemo(about), {17, 200, 296, 97});
 }
 
 void TfMain::SetAccessibility() {
   // Only controls without a visible caption get a fixed name; labels and
   // buttons are announced by their own text.
-  const std::pair<QWidget*, const char*> names[] = {{pResults->Widget(), "Results"},
-                                                    {lvResults->View(), "Results list"},
-                                                    {scrResults, "Results scroll bar"},
-                                                    {pSearch->Widget(), "Search"},
-                                                    {EditSearch->Widget(), "Search text"},
-                                                    {progressSearch->Widget(), "Search progress"},
-                                                    {pOptions->Widget(), "Options"},
-                                                    {imgInfo->Widget(), "About this glossary"},
-                                                    {pNotes->Widget(), "Notes"},
-                                                    {reNotes->View(), "Note"},
-                                                    {scrNotes, "Note scroll bar"},
-                                                    {pAbout->Widget(), "About"},
-                                                    {Image1->Widget(), "Edition picture"},
-                                                    {Image2->Widget(), "Maker's web site"},
-                                                    {memAboutExtraInfo->Widget(), "Terms and warranty"}};
-  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
+  const std::pair<tk::TControl*, const char16_t*> names[] = {{pResults.get(), u"Results"},
+                                                             {lvResults.get(), u"Results list"},
+                                                             {scrResults.get(), u"Results scroll bar"},
+                                                             {pSearch.get(), u"Search"},
+                                                             {EditSearch.get(), u"Search text"},
+                                                             {progressSearch.get(), u"Search progress"},
+                                                             {pOptions.get(), u"Options"},
+                                                             {imgInfo.get(), u"About this glossary"},
+                                                             {pNotes.get(), u"Notes"},
+                                                             {reNotes.get(), u"Note"},
+                                                             {scrNotes.get(), u"Note scroll bar"},
+                                                             {pAbout.get(), u"About"},
+                                                             {Image1.get(), u"Edition picture"},
+                                                             {Image2.get(), u"Maker's web site"},
+                                                             {memAboutExtraInfo.get(), u"Terms and warranty"}};
+  for (const auto& [control, name] : names) control->SetAccessibleName(name);
   // Without a caption of its own the box would borrow its group's.
-  if (Settings.SearchInNotesAvailable != 1)
-    chkSearchInNotes->Widget()->setAccessibleName(QStringLiteral("Search in notes"));
-  menuResults->Menu()->setAccessibleName(QStringLiteral("Results menu"));
-  menuNotes->Menu()->setAccessibleName(QStringLiteral("Note menu"));
+  if (Settings.SearchInNotesAvailable != 1) chkSearchInNotes->SetAccessibleName(u"Search in notes");
+  menuResults->SetAccessibleName(u"Results menu");
+  menuNotes->SetAccessibleName(u"Note menu");
   // Tab order: from the search box through the options, then the lists.
-  QWidget* chain[] = {EditSearch->Widget(),       btnSearch1->Widget(),        rbDisplayOrder1->Widget(),
-                      rbDisplayOrder2->Widget(),  chkWholeWordsOnly->Widget(), chkCaseSensitive->Widget(),
-                      chkIgnoreAccents->Widget(), chkSearchInLang1->Widget(),  chkSearchInLang2->Widget(),
-                      chkSearchInNotes->Widget(), rbIntLang1->Widget(),        rbIntLang2->Widget(),
-                      chkOnTop->Widget(),         lvResults->View(),           reNotes->View()};
-  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+  fMain->SetTabOrder({EditSearch.get(), btnSearch1.get(), rbDisplayOrder1.get(), rbDisplayOrder2.get(),
+                      chkWholeWordsOnly.get(), chkCaseSensitive.get(), chkIgnoreAccents.get(), chkSearchInLang1.get(),
+                      chkSearchInLang2.get(), chkSearchInNotes.get(), rbIntLang1.get(), rbIntLang2.get(),
+                      chkOnTop.get(), lvResults.get(), reNotes.get()});
 }
 
 void TfMain::ConnectEvents() {
-  TResultsListing& s = *Search;
+  TResultsListing& s = *Listing;
   EditSearch->OnChange = [&s] { s.EditSearchxChange(); };
   EditSearch->OnDropText = [&s](const std::u16string& text) { s.DropTextTarget1Drop(text); };
   btnSearch1->OnClick = [&s] { s.btnSearch1Click(); };
@@ -199,7 +192,7 @@ void TfMain::ConnectEvents() {
   timerAbout->OnTimer = [this] { timerAboutTimer(); };
   pAbout->OnClick = [this] { CloseAboutPanel(); };
   pAbout->OnMouseMove = [this](int, int) { pAboutMouseMove(); };
-  for (qtk::TQtLabel* label : {lblAboutTitle.get(), lblAboutDesc.get(), lblAboutDevBy.get(), lblAboutAppID.get()})
+  for (tk::TLabel* label : {lblAboutTitle.get(), lblAboutDesc.get(), lblAboutDevBy.get(), lblAboutAppID.get()})
     label->OnClick = [this] { CloseAboutPanel(); };
   Image1->OnClick = [this] { CloseAboutPanel(); };
   Image2->OnClick = [this] { Image2Click(); };
@@ -218,21 +211,21 @@ void TfMain::FormCreate() {
   ListViewWndProc();
   PlaceResultsAndNotes();
   if (Settings.CompactOptions == 1) ApplyCompactOptions();
-  scrResults->move(lvResults->Width() - 16, 0);
+  scrResults->SetBounds({lvResults->Width() - 16, 0, scrResults->Width(), scrResults->Height()});
   LoadIntLangA();
   lblResultsCount->SetCaption(u"");
   LastListMouseX = 1;
   ShowEditionControls();
   PlaceStartupAboutPanel();
   EditSearch->SetMaxLength(Settings.MaxSearchLength);
-  Search->FirstLetterSearch(true);
+  Listing->FirstLetterSearch(true);
   progressSearch->SetLeft(pSearch->Left());
   progressSearch->SetWidth(pSearch->Width());
   if (Settings.SearchInNotesAvailable != Settings.SearchInNotesOptional) chkSearchInNotes->SetChecked(true);
 }
 
 void TfMain::CreateListing() {
-  Search = std::make_unique<TResultsListing>(
+  Listing = std::make_unique<TResultsListing>(
       Settings, Store, Messages,
       TSearchControls{&Application, EditSearch.get(), lvResults.get(), lblResultsCount.get(), chkSearchInLang1.get(),
                       chkSearchInLang2.get(), chkSearchInNotes.get(), chkWholeWordsOnly.get(), chkCaseSensitive.get(),
@@ -248,18 +241,18 @@ void TfMain::PlaceResultsAndNotes() {
   pResults->SetWidth(500);
   lvResults->SetLeft(0);
   lvResults->SetWidth(500);
-  scrResults->resize(19, scrResults->height());
+  scrResults->SetWidth(19);
   pNotes->SetLeft(516);
   pNotes->SetWidth(303);
   reNotes->SetWidth(Settings.NotesEditWidth);
-  scrNotes->setGeometry(reNotes->Width() + 5, scrNotes->y(), 19, scrNotes->height());
+  scrNotes->SetBounds({reNotes->Width() + 5, scrNotes->Top(), 19, scrNotes->Height()});
 
   if (Settings.NumbOfLanguages == 1) {
-    Search->ColumnWidth1 = 490;
-    Search->ColumnWidth2 = 0;
+    Listing->ColumnWidth1 = 490;
+    Listing->ColumnWidth2 = 0;
   } else {
-    Search->ColumnWidth1 = 245;
-    Search->ColumnWidth2 = 255;
+    Listing->ColumnWidth1 = 245;
+    Listing->ColumnWidth2 = 255;
   }
 }
 
@@ -279,9 +272,9 @@ void TfMain::ApplyCompactOptions() {
       chkOnTop->SetTop(17);
       gbInterface->SetHeight(70);
       gbSearchOptions->SetHeight(70);
-      for (tk::TControl* c : std::initializer_list<tk::TControl*>{pOptions.get(), pNotes.get(), reNotes.get()})
+      for (tk::TControl* c :
+           std::initializer_list<tk::TControl*>{pOptions.get(), pNotes.get(), reNotes.get(), scrNotes.get()})
         c->SetHeight(c->Height() - 21);
-      scrNotes->resize(scrNotes->width(), scrNotes->height() - 21);
       ShrinkWindow(0, 21);
     }
   }
@@ -292,8 +285,8 @@ void TfMain::ApplyCompactOptions() {
   if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
   ShrinkWindow(d, 0);
   if (Settings.NumbOfLanguages == 1) {
-    Search->ColumnWidth1 = 340;
-    Search->ColumnWidth2 = 0;
+    Listing->ColumnWidth1 = 340;
+    Listing->ColumnWidth2 = 0;
   }
 }
 
@@ -335,10 +328,9 @@ void TfMain::Show() {
   fMain->Show();
 }
 
+// The copyright label and the information picture follow the corner (anchors).
 void TfMain::ShrinkWindow(int dWidth, int dHeight) {
   fMain->SetClientSize(fMain->ClientWidth() - dWidth, fMain->ClientHeight() - dHeight);
-  for (tk::TControl* anchored : std::initializer_list<tk::TControl*>{lblCopyright.get(), imgInfo.get()})
-    anchored->SetBounds({anchored->Left() - dWidth, anchored->Top() - dHeight, anchored->Width(), anchored->Height()});
 }
 
 void TfMain::FormActivate() {
@@ -359,26 +351,22 @@ void TfMain::EnableControls(bool bAction) {
     c->SetEnabled(bAction);
   if (Settings.HasNotes == 1) {
     pNotes->SetEnabled(bAction);
-    scrNotes->setEnabled(bAction);
+    scrNotes->SetEnabled(bAction);
   }
   miAbout->SetEnabled(bAction);
 }
 
+// A box that cannot take the focus yet (window hidden, box disabled) is left
+// as it is.
 void TfMain::SetEditBoxFocus() {
-  try {
-    EditSearch->SetFocus();
-    if (!EditSearch->Text().empty()) {
-      EditSearch->SetSelLength(0);
-      EditSearch->SetSelStart(static_cast<int>(EditSearch->Text().size()));
-    }
-  } catch (const std::exception&) {
-    // Not focusable yet (window hidden) or disabled: nothing to report.
-  }
+  if (!EditSearch->SetFocus() || EditSearch->Text().empty()) return;
+  EditSearch->SetSelLength(0);
+  EditSearch->SetSelStart(static_cast<int>(EditSearch->Text().size()));
 }
 
-void TfMain::DisableThemesApp() { qtk::SetAppThemesEnabled(false); }
+void TfMain::DisableThemesApp() { Toolkit.SetAppThemesEnabled(false); }
 
-void TfMain::EnableThemesApp() { qtk::SetAppThemesEnabled(true); }
+void TfMain::EnableThemesApp() { Toolkit.SetAppThemesEnabled(true); }
 
 void TfMain::chkOnTopClick() { fMain->SetStayOnTop(chkOnTop->Checked()); }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <QPointer>
-#include <QScrollBar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,23 +7,7 @@
 #include "glossary/Edition.h"
 #include "glossary/GlossaryStore.h"
 #include "search/ResultsListing.h"
-#include "ui/qt/QtApplication.h"
-#include "ui/qt/QtButton.h"
-#include "ui/qt/QtCheckBox.h"
-#include "ui/qt/QtDragSource.h"
-#include "ui/qt/QtEdit.h"
-#include "ui/qt/QtGroupBox.h"
-#include "ui/qt/QtLabel.h"
-#include "ui/qt/QtListView.h"
-#include "ui/qt/QtMemo.h"
-#include "ui/qt/QtPanel.h"
-#include "ui/qt/QtPicture.h"
-#include "ui/qt/QtPopupMenu.h"
-#include "ui/qt/QtProgressBar.h"
-#include "ui/qt/QtRadioButton.h"
-#include "ui/qt/QtRichEdit.h"
-#include "ui/qt/QtTimer.h"
-#include "ui/qt/QtWindow.h"
+#include "toolkit/Toolkit.h"
 
 namespace gv {
 
@@ -34,7 +16,8 @@ namespace gv {
 // searching live in TResultsListing, which this window hosts.
 class TfMain final : private ISearchHost {
  public:
-  TfMain(const TEdition& edition, qtk::TQtApplication& application);
+  // Every control is made through the toolkit, which outlives the window.
+  TfMain(const TEdition& edition, tk::TToolkit& toolkit);
   ~TfMain() override;
   TfMain(const TfMain&) = delete;
   TfMain& operator=(const TfMain&) = delete;
@@ -76,7 +59,7 @@ class TfMain final : private ISearchHost {
     bool WholeWord = false;
     bool MatchCase = false;
   };
-  void MarkAllWords(qtk::TQtRichEdit& RE, const std::u16string& TheWord, tk::TColor Color, bool underline,
+  void MarkAllWords(tk::TRichEdit& RE, const std::u16string& TheWord, tk::TColor Color, bool underline,
                     TMarkOptions AOptions, int iStartFrom, bool blnIgnoreAccents);
   void reNotesEnter();
   void reNotesMouseDown(tk::TMouseButton Button, int X, int Y);
@@ -104,65 +87,68 @@ class TfMain final : private ISearchHost {
   // Everything below is the window's state, open to the tests.
   const TEdition& Edition;
   const TEditionSettings& Settings;
-  qtk::TQtApplication& Application;
+  tk::TToolkit& Toolkit;
+  tk::TApplication& Application;
   TGlossaryStore Store;
   TInterfaceMessages Messages;
   bool FirstActivation = false;
   int LastListMouseX = 1;
   bool ResultsMenuFromKeyboard = false;
 
-  std::unique_ptr<qtk::TQtWindow> fMain;
-  std::unique_ptr<qtk::TQtPanel> pResults;
-  std::unique_ptr<qtk::TQtListView> lvResults;
-  QPointer<QScrollBar> scrResults;
-  std::unique_ptr<qtk::TQtPanel> pSearch;
-  std::unique_ptr<qtk::TQtEdit> EditSearch;
-  std::unique_ptr<qtk::TQtButton> btnSearch1;
-  std::unique_ptr<qtk::TQtRadioButton> rbDisplayOrder1;
-  std::unique_ptr<qtk::TQtRadioButton> rbDisplayOrder2;
-  std::unique_ptr<qtk::TQtLabel> lblResultsCount;
-  std::unique_ptr<qtk::TQtProgressBar> progressSearch;
-  std::unique_ptr<qtk::TQtPanel> pOptions;
-  std::unique_ptr<qtk::TQtGroupBox> gbSearchOptions;
-  std::unique_ptr<qtk::TQtCheckBox> chkWholeWordsOnly;
-  std::unique_ptr<qtk::TQtCheckBox> chkCaseSensitive;
-  std::unique_ptr<qtk::TQtCheckBox> chkIgnoreAccents;
-  std::unique_ptr<qtk::TQtGroupBox> gbSearchIn;
-  std::unique_ptr<qtk::TQtCheckBox> chkSearchInLang1;
-  std::unique_ptr<qtk::TQtCheckBox> chkSearchInLang2;
-  std::unique_ptr<qtk::TQtCheckBox> chkSearchInNotes;
-  std::unique_ptr<qtk::TQtGroupBox> gbInterface;
-  std::unique_ptr<qtk::TQtRadioButton> rbIntLang1;
-  std::unique_ptr<qtk::TQtRadioButton> rbIntLang2;
-  std::unique_ptr<qtk::TQtCheckBox> chkOnTop;
-  std::unique_ptr<qtk::TQtLabel> lblCopyright;
-  std::unique_ptr<qtk::TQtPicture> imgInfo;
-  std::unique_ptr<qtk::TQtPanel> pNotes;
-  std::unique_ptr<qtk::TQtRichEdit> reNotes;
-  QPointer<QScrollBar> scrNotes;
-  std::unique_ptr<qtk::TQtPanel> pAbout;
-  std::unique_ptr<qtk::TQtLabel> lblAboutTitle;
-  std::unique_ptr<qtk::TQtLabel> lblAboutDesc;
-  std::unique_ptr<qtk::TQtLabel> lblAboutAppID;
-  std::unique_ptr<qtk::TQtLabel> lblAboutDevBy;
-  std::unique_ptr<qtk::TQtPicture> Image1;
-  std::unique_ptr<qtk::TQtPicture> Image2;
-  std::unique_ptr<qtk::TQtMemo> memAboutExtraInfo;
-  std::unique_ptr<qtk::TQtPopupMenu> menuResults;
-  qtk::TQtMenuItem* miResultsCopy = nullptr;
-  std::unique_ptr<qtk::TQtPopupMenu> menuNotes;
-  qtk::TQtMenuItem* miSelectAll = nullptr;
-  qtk::TQtMenuItem* miNotesCopy = nullptr;
-  qtk::TQtMenuItem* miAbout = nullptr;
-  qtk::TQtMenuItem* miClose = nullptr;
-  qtk::TQtDragSource DropTextSource1;
-  std::unique_ptr<qtk::TQtTimer> timerAbout;
-  std::unique_ptr<qtk::TQtTimer> timerFirstLetterSearch;
-  std::unique_ptr<qtk::TQtTimer> timerListViewSearch;
-  std::unique_ptr<TResultsListing> Search;
+  std::unique_ptr<tk::TWindow> fMain;
+  std::unique_ptr<tk::TPanel> pResults;
+  std::unique_ptr<tk::TListView> lvResults;
+  std::unique_ptr<tk::TScrollBar> scrResults;
+  std::unique_ptr<tk::TPanel> pSearch;
+  std::unique_ptr<tk::TEdit> EditSearch;
+  std::unique_ptr<tk::TButton> btnSearch1;
+  std::unique_ptr<tk::TRadioButton> rbDisplayOrder1;
+  std::unique_ptr<tk::TRadioButton> rbDisplayOrder2;
+  std::unique_ptr<tk::TLabel> lblResultsCount;
+  std::unique_ptr<tk::TProgressBar> progressSearch;
+  std::unique_ptr<tk::TPanel> pOptions;
+  std::unique_ptr<tk::TGroupBox> gbSearchOptions;
+  std::unique_ptr<tk::TCheckBox> chkWholeWordsOnly;
+  std::unique_ptr<tk::TCheckBox> chkCaseSensitive;
+  std::unique_ptr<tk::TCheckBox> chkIgnoreAccents;
+  std::unique_ptr<tk::TGroupBox> gbSearchIn;
+  std::unique_ptr<tk::TCheckBox> chkSearchInLang1;
+  std::unique_ptr<tk::TCheckBox> chkSearchInLang2;
+  std::unique_ptr<tk::TCheckBox> chkSearchInNotes;
+  std::unique_ptr<tk::TGroupBox> gbInterface;
+  std::unique_ptr<tk::TRadioButton> rbIntLang1;
+  std::unique_ptr<tk::TRadioButton> rbIntLang2;
+  std::unique_ptr<tk::TCheckBox> chkOnTop;
+  std::unique_ptr<tk::TLabel> lblCopyright;
+  std::unique_ptr<tk::TPicture> imgInfo;
+  std::unique_ptr<tk::TPanel> pNotes;
+  std::unique_ptr<tk::TRichEdit> reNotes;
+  std::unique_ptr<tk::TScrollBar> scrNotes;
+  std::unique_ptr<tk::TPanel> pAbout;
+  std::unique_ptr<tk::TLabel> lblAboutTitle;
+  std::unique_ptr<tk::TLabel> lblAboutDesc;
+  std::unique_ptr<tk::TLabel> lblAboutAppID;
+  std::unique_ptr<tk::TLabel> lblAboutDevBy;
+  std::unique_ptr<tk::TPicture> Image1;
+  std::unique_ptr<tk::TPicture> Image2;
+  std::unique_ptr<tk::TMemo> memAboutExtraInfo;
+  std::unique_ptr<tk::TPopupMenu> menuResults;
+  tk::TMenuItem* miResultsCopy = nullptr;
+  std::unique_ptr<tk::TPopupMenu> menuNotes;
+  tk::TMenuItem* miSelectAll = nullptr;
+  tk::TMenuItem* miNotesCopy = nullptr;
+  tk::TMenuItem* miAbout = nullptr;
+  tk::TMenuItem* miClose = nullptr;
+  std::unique_ptr<tk::TDragSource> DropTextSource1;
+  std::unique_ptr<tk::TTimer> timerAbout;
+  std::unique_ptr<tk::TTimer> timerFirstLetterSearch;
+  std::unique_ptr<tk::TTimer> timerListViewSearch;
+  std::unique_ptr<TResultsListing> Listing;
 
  private:
   void CreateControls();
+  void CreateOptions();
+  void CreateAboutPanel();
   void SetAccessibility();
   void ConnectEvents();
   void FormCreate();
@@ -172,7 +158,7 @@ class TfMain final : private ISearchHost {
   void ShowEditionControls();
   void PlaceStartupAboutPanel();
   void FormDestroy();
-  void ShrinkWindow(int dWidth, int dHeight);  // keeps right/bottom anchored controls in place
+  void ShrinkWindow(int dWidth, int dHeight);
   void SetAboutTexts(bool interfaceA);
   int SelectedRow() const;  // first selected row, or -1
   std::u16string CellUnderPointer(int row) const;

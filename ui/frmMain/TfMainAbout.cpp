@@ -2,7 +2,6 @@
 // on demand with the warranty (and terms) memo.
 #include "edition/FixedTexts.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/qt/QtShell.h"
 
 namespace gv {
 
@@ -33,15 +32,12 @@ void TfMain::CloseAboutPanel() {
   // Shown again on demand, the panel has room for the memo.
   pAbout->SetHeight(kAboutPanelFullHeight);
   pAbout->SetTop((fMain->OuterHeight() - kAboutPanelFullHeight) / 2 - fMain->CaptionHeight());
-  try {
-    EditSearch->SetFocus();
-  } catch (const std::exception&) {
-    // The window is not shown (yet): the focus follows when it is.
-  }
+  // Before the window shows, the focus cannot go yet; it follows when it does.
+  EditSearch->SetFocus();
 }
 
 void TfMain::SHOpen(const std::u16string& FileName, const std::u16string& /*Parameters*/) {
-  qtk::TQtShell::Open(FileName);  // a failure is not reported, as with any shell open
+  Toolkit.Shell().Open(FileName);  // a failure is not reported, as with any shell open
 }
 
 void TfMain::imgInfoClick() {

@@ -30,8 +30,8 @@ void TfMain::PlaceSearchBar(int N1, int N2, int S, bool interfaceB) {
   EditSearch->SetWidth(oneLanguage ? W - (S + 10) : W - (2 * (N1 + N2) + S + 34));
   btnSearch1->SetLeft(EditSearch->Width() + 6);
   btnSearch1->SetWidth(S);
-  qtk::TQtRadioButton& first = interfaceB ? *rbDisplayOrder2 : *rbDisplayOrder1;
-  qtk::TQtRadioButton& second = interfaceB ? *rbDisplayOrder1 : *rbDisplayOrder2;
+  tk::TRadioButton& first = interfaceB ? *rbDisplayOrder2 : *rbDisplayOrder1;
+  tk::TRadioButton& second = interfaceB ? *rbDisplayOrder1 : *rbDisplayOrder2;
   first.SetLeft(btnSearch1->Left() + S + 4);
   first.SetWidth(N1 + N2 + 10);
   second.SetLeft(first.Left() + first.Width());

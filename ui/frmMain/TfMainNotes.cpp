@@ -1,11 +1,8 @@
 // The notes panel: the selected entry's note, its heading in one-language
 // editions, the marks of the search words, and the notes menu.
-#include <QCursor>
-
 #include "edition/TextHelpers.h"
 #include "search/NoteMarks.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/qt/QtClipboard.h"
 
 namespace gv {
 
@@ -17,7 +14,7 @@ void TfMain::GetNotes() {
   if (Settings.HasNotes != 1) return;
   const int r = SelectedRow();
   if (r < 0) return;
-  const std::int32_t id = Search->ResultEntryIndexes.at(static_cast<std::size_t>(r));
+  const std::int32_t id = Listing->ResultEntryIndexes.at(static_cast<std::size_t>(r));
   const std::u16string note = Store.DecryptThis(Store.EntryNotes.at(static_cast<std::size_t>(id)));
   const std::u16string caption = lvResults->RowCaption(r);
   SetNotesText(note, caption);
@@ -35,7 +32,7 @@ void TfMain::SetNotesText(const std::u16string& strTmp, const std::u16string& st
   if (Settings.HasNotes != 1) return;
   if (strTmp.size() > 100) reNotes->SetWidth(Settings.NotesEditWidth);
   if (strTmp.empty()) {
-    scrNotes->setVisible(false);
+    scrNotes->SetVisible(false);
     reNotes->SetWidth(Settings.NotesPanelWidth);
     return;
   }
@@ -52,11 +49,11 @@ void TfMain::SetNotesText(const std::u16string& strTmp, const std::u16string& st
   }
   reNotes->ScrollToTop();
   const bool overflows = reNotes->LineCount() * reNotes->TextHeightJj() > reNotes->Height();
-  scrNotes->setVisible(overflows);
+  scrNotes->SetVisible(overflows);
   reNotes->SetWidth(overflows ? Settings.NotesEditWidth : Settings.NotesPanelWidth);
 }
 
-void TfMain::MarkAllWords(qtk::TQtRichEdit& RE, const std::u16string& TheWord, tk::TColor Color, bool underline,
+void TfMain::MarkAllWords(tk::TRichEdit& RE, const std::u16string& TheWord, tk::TColor Color, bool underline,
                           TMarkOptions AOptions, int iStartFrom, bool blnIgnoreAccents) {
   TMarkSearch search;
   search.WholeWord = AOptions.WholeWord;
@@ -78,14 +75,14 @@ void TfMain::reNotesEnter() {
 }
 
 void TfMain::reNotesMouseDown(tk::TMouseButton Button, int /*X*/, int /*Y*/) {
-  const QPoint screen = QCursor::pos();
+  const tk::TPoint screen = Toolkit.PointerPos();
   if (Button != tk::TMouseButton::Right || reNotes->Text().empty()) return;
   miNotesCopy->SetEnabled(reNotes->SelLength() > 0);
-  menuNotes->Popup(screen.x(), screen.y());
+  menuNotes->Popup(screen);
 }
 
 void TfMain::miSelectAllClick() { reNotes->SelectAll(); }
 
-void TfMain::miNotesCopyClick() { qtk::TQtClipboard::SetText(reNotes->SelectedText()); }
+void TfMain::miNotesCopyClick() { Toolkit.Clipboard().SetText(reNotes->SelectedText()); }
 
 }  // namespace gv

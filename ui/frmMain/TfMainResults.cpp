@@ -1,11 +1,8 @@
 // The results list's own behaviour: no horizontal bar, the cell under the
 // pointer, copying and dragging a cell, and the display-order switch.
-#include <QCursor>
-
 #include "edition/TextHelpers.h"
 #include "search/CellText.h"
 #include "ui/frmMain/TfMain.h"
-#include "ui/qt/QtClipboard.h"
 
 namespace gv {
 
@@ -22,28 +19,27 @@ int TfMain::SelectedRow() const {
 }
 
 std::u16string TfMain::CellUnderPointer(int row) const {
-  if (LastListMouseX > Search->ColumnWidth1 && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
+  if (LastListMouseX > Listing->ColumnWidth1 && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
   return lvResults->RowCaption(row);
 }
 
 void TfMain::lvResultsMouseDown(tk::TMouseButton Button, int X, int Y) {
-  const QPoint screen = QCursor::pos();
+  const tk::TPoint screen = Toolkit.PointerPos();
   if (Button == tk::TMouseButton::Right) {
     if (lvResults->ItemIndex() < 0) return;
     ResultsMenuFromKeyboard = false;
-    menuResults->Popup(screen.x(), screen.y());
+    menuResults->Popup(screen);
     return;
   }
   if (Button != tk::TMouseButton::Left) return;
-  if (lvResults->ItemIndex() < 0 || !qtk::TQtDragSource::DragDetect(lvResults->View()->viewport(), QPoint(X, Y)))
-    return;
-  if (SelectedRow() >= 0) DropTextSource1.SetText(RemoveBracketed(CellUnderPointer(lvResults->ItemIndex())));
+  if (lvResults->ItemIndex() < 0 || !DropTextSource1->DragDetect(*lvResults, {X, Y})) return;
+  if (SelectedRow() >= 0) DropTextSource1->SetText(RemoveBracketed(CellUnderPointer(lvResults->ItemIndex())));
   try {
-    DropTextSource1.Execute();
+    DropTextSource1->Execute();
   } catch (...) {
     // A failed drag leaves nothing behind, like a cancelled one.
   }
-  DropTextSource1.SetText(u"");
+  DropTextSource1->SetText(u"");
 }
 
 void TfMain::lvResultsSelectItem(int /*row*/, bool /*selected*/) { GetNotes(); }
@@ -51,8 +47,7 @@ void TfMain::lvResultsSelectItem(int /*row*/, bool /*selected*/) { GetNotes(); }
 void TfMain::lvResultsMenuKey() {
   if (lvResults->ItemIndex() < 0) return;
   ResultsMenuFromKeyboard = true;
-  const QPoint at = lvResults->SelectedRowScreenPoint();
-  menuResults->Popup(at.x(), at.y());
+  menuResults->Popup(lvResults->SelectedRowScreenPoint());
 }
 
 void TfMain::miResultsCopyClick() {
@@ -60,23 +55,23 @@ void TfMain::miResultsCopyClick() {
   const int row = lvResults->ItemIndex();
   // Opened from the keyboard, the menu has no pointer to take a column from.
   const std::u16string cell = ResultsMenuFromKeyboard ? lvResults->RowCaption(row) : CellUnderPointer(row);
-  qtk::TQtClipboard::SetText(RemoveBracketed(cell));
+  Toolkit.Clipboard().SetText(RemoveBracketed(cell));
 }
 
 void TfMain::rbDisplayOrder1Click() {
-  Search->AllDataListed = false;
+  Listing->AllDataListed = false;
   if (!lblResultsCount->Caption().empty()) {
-    Search->FullSearch();
+    Listing->FullSearch();
     return;
   }
   const std::u16string text = Trim(EditSearch->Text());
   if (text.empty()) {
-    Search->FirstLetterSearch(true);
+    Listing->FirstLetterSearch(true);
     return;
   }
   if (lvResults->RowCount() == 0) return;
-  Search->FirstLetterSearch(false);
-  if (text.size() >= 2) Search->SearchListView(Trim(LowerCaseAscii(EditSearch->Text())));
+  Listing->FirstLetterSearch(false);
+  if (text.size() >= 2) Listing->SearchListView(Trim(LowerCaseAscii(EditSearch->Text())));
 }
 
 void TfMain::rbDisplayOrder2Click() { rbDisplayOrder1Click(); }

@@ -11,6 +11,6 @@ void TQtClipboard::SetText(const std::u16string& text) {
   QGuiApplication::clipboard()->setText(ToQ(text), QClipboard::Clipboard);
 }
 
-std::u16string TQtClipboard::Text() { return FromQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); }
+std::u16string TQtClipboard::Text() const { return FromQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); }
 
 }  // namespace gv::qtk

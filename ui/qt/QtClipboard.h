@@ -1,14 +1,15 @@
 #pragma once
 #include <string>
 
+#include "toolkit/Clipboard.h"
+
 namespace gv::qtk {
 
 // The system clipboard, plain text only.
-class TQtClipboard final {
+class TQtClipboard final : public tk::TClipboard {
  public:
-  // Replaces whatever the clipboard held.
-  static void SetText(const std::u16string& text);
-  static std::u16string Text();
+  void SetText(const std::u16string& text) override;
+  std::u16string Text() const;
 };
 
 }  // namespace gv::qtk

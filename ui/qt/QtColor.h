@@ -1,7 +1,7 @@
 #pragma once
 #include <QColor>
 
-#include "toolkit/ProgressBar.h"
+#include "toolkit/Control.h"
 
 namespace gv::qtk {
 

@@ -13,18 +13,36 @@
 
 namespace gv::qtk {
 
+// What the Qt toolkit needs of its own controls behind the abstract ones:
+// the widget itself, and the one that takes the mouse (a scroll area's
+// viewport).
+class IQtWidget {
+ public:
+  virtual ~IQtWidget() = default;
+  virtual QWidget* NativeWidget() const = 0;
+  virtual QWidget* MouseWidget() const { return NativeWidget(); }
+};
+
+// A container of the Qt toolkit: the widget its controls are children of.
+class IQtContainer {
+ public:
+  virtual ~IQtContainer() = default;
+  virtual QWidget* ChildHost() const = 0;
+};
+
 // Shared implementation of tk::TControl over one Qt widget. The widget
 // belongs to its Qt parent; the wrapper deletes it when the wrapper goes
 // first, and the QPointer keeps it from deleting a widget a parent already
 // deleted.
 template <class TInterface, class TWidget>
-class TQtControl : public TInterface {
+class TQtControl : public TInterface, public IQtWidget {
  public:
   TQtControl(const TQtControl&) = delete;
   TQtControl& operator=(const TQtControl&) = delete;
   ~TQtControl() override { DestroyWidget(); }
 
   TWidget* Widget() const { return widget_.data(); }
+  QWidget* NativeWidget() const override { return widget_.data(); }
 
   tk::TRect Bounds() const override {
     if (!widget_) return {};
@@ -69,12 +87,14 @@ class TQtControl : public TInterface {
     if (widget_) widget_->raise();
   }
 
-  // Moves the control with the window's right or bottom edge when the
-  // window's client size changes (see TQtWindow::SetClientSize).
-  void SetAnchors(bool right, bool bottom) {
+  // Read by TQtWindow::SetClientSize.
+  void SetAnchors(bool right, bool bottom) override {
     if (!widget_) return;
     widget_->setProperty("gvAnchorRight", right);
     widget_->setProperty("gvAnchorBottom", bottom);
+  }
+  void SetAccessibleName(const std::u16string& name) override {
+    if (widget_) widget_->setAccessibleName(ToQ(name));
   }
 
  protected:

@@ -5,21 +5,22 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/DragSource.h"
+
 class QWidget;
 
 namespace gv::qtk {
 
-enum class TDragResult { Dropped, Cancelled, Failed };
-
 // A drag of plain text out of the program, offered as a copy only.
-class TQtDragSource final {
+class TQtDragSource final : public tk::TDragSource {
  public:
   explicit TQtDragSource(QObject* source = nullptr);
 
-  void SetText(const std::u16string& text) { text_ = text; }
-  std::u16string Text() const { return text_; }
-  // Runs the drag; returns when the text was dropped or the drag ended.
-  TDragResult Execute();
+  void SetText(const std::u16string& text) override { text_ = text; }
+  std::u16string Text() const override { return text_; }
+  tk::TDragResult Execute() override;
+  // On the control's mouse widget (a list's viewport).
+  bool DragDetect(tk::TControl& control, tk::TPoint pressPos) override;
 
   // Waits, with the left button held after a press at pressPos (in
   // widget's coordinates), until the pointer leaves the system's drag
@@ -29,7 +30,7 @@ class TQtDragSource final {
 
   // Test hooks, called instead of the real thing; set them through TScopedHook.
   static inline std::function<bool(QWidget* widget, QPoint pressPos)> DragDetectHook;
-  std::function<TDragResult(const std::u16string& text)> ExecuteHook;
+  std::function<tk::TDragResult(const std::u16string& text)> ExecuteHook;
 
  private:
   QPointer<QObject> source_;

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QValidator>
-#include <stdexcept>
 
 namespace gv::qtk {
 namespace {
@@ -142,12 +141,11 @@ void TQtEdit::SetMaxLength(int length) {
 
 int TQtEdit::MaxLength() const { return maxLength_; }
 
-void TQtEdit::SetFocus() {
+bool TQtEdit::SetFocus() {
   QLineEdit* edit = Widget();
-  if (!edit || !edit->window()->isVisible() || !edit->isVisible() || !edit->isEnabled()) {
-    throw std::runtime_error("The edit box cannot take the focus");
-  }
+  if (!edit || !edit->window()->isVisible() || !edit->isVisible() || !edit->isEnabled()) return false;
   edit->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 bool TQtEdit::Focused() const {

@@ -8,10 +8,9 @@
 
 namespace gv::qtk {
 
-// A one-line edit box that is also a drop target for plain text: a text
-// dropped as a copy or a link goes to OnDropText instead of into the box.
-// Pasted, dropped or set text keeps to one line: control characters become
-// spaces. The maximum length never parts a surrogate pair. Enter runs
+// A one-line edit box that is also a drop target for plain text (see
+// tk::TEdit). Pasted, dropped or set text keeps to one line: control
+// characters become spaces. The maximum length never parts a surrogate pair. Enter runs
 // OnReturnPressed when set, else goes on to the window, which presses its
 // default button (TQtButton::SetDefault).
 class TQtEdit final : public TQtControl<tk::TEdit, QLineEdit> {
@@ -23,8 +22,7 @@ class TQtEdit final : public TQtControl<tk::TEdit, QLineEdit> {
   // 0 means no limit.
   void SetMaxLength(int length) override;
   int MaxLength() const override;
-  // Throws std::runtime_error when the box cannot take the focus.
-  void SetFocus() override;
+  bool SetFocus() override;
   // The box is its window's focus widget.
   bool Focused() const override;
   int SelStart() const override;
@@ -32,7 +30,6 @@ class TQtEdit final : public TQtControl<tk::TEdit, QLineEdit> {
   int SelLength() const override;
   void SetSelLength(int length) override;
 
-  std::function<void(const std::u16string& text)> OnDropText;
   std::function<void()> OnReturnPressed;
 
  private:

@@ -2,7 +2,6 @@
 
 #include <QGraphicsDropShadowEffect>
 
-#include "ui/qt/QtColor.h"
 #include "ui/qt/QtMouseSurface.h"
 
 namespace gv::qtk {
@@ -84,12 +83,14 @@ void TQtLabel::SetBold(bool bold) {
   Fit();
 }
 
-void TQtLabel::SetTextColor(const tk::TColor& color) {
-  QPalette p = Widget()->palette();
-  p.setColor(QPalette::WindowText, ToQColor(color));
-  Widget()->setPalette(p);
-  // A style sheet colour would win over the palette.
-  Widget()->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(color).name()));
+// Sized once, at the end, with everything in place.
+void TQtLabel::SetStyle(const tk::TLabelStyle& style) {
+  autoSize_ = false;
+  SetAlignRight(style.AlignRight);
+  SetWordWrap(style.WordWrap);
+  if (style.PointSize > 0) SetPointSize(style.PointSize);
+  SetShadow(style.Shadow);
+  SetAutoSize(style.AutoSize);
 }
 
 // Sizes the label to its text: the shadow is part of it, a wrapped label

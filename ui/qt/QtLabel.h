@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "toolkit/Label.h"
-#include "toolkit/ProgressBar.h"  // tk::TColor
 #include "ui/qt/QtControl.h"
 
 namespace gv::qtk {
@@ -27,10 +26,8 @@ class TQtLabel final : public TQtControl<tk::TLabel, QLabel> {
   int Shadow() const { return shadow_; }
   void SetPointSize(int points);
   void SetBold(bool bold);
-  void SetTextColor(const tk::TColor& color);
-
-  std::function<void()> OnClick;
-  std::function<void(int x, int y)> OnMouseMove;
+  // All of the style at once, as the toolkit creates labels.
+  void SetStyle(const tk::TLabelStyle& style);
 
  private:
   void Fit();

@@ -205,13 +205,16 @@ int TQtListView::RowAt(int x, int y) const { return Widget()->indexAt(QPoint(x, 
 
 QPoint TQtListView::MapToGlobal(int x, int y) const { return Widget()->viewport()->mapToGlobal(QPoint(x, y)); }
 
-QPoint TQtListView::SelectedRowScreenPoint() const {
+tk::TPoint TQtListView::SelectedRowScreenPoint() const {
   QTreeView* view = Widget();
   QRect r;
   if (ValidRow(selected_) && model_->columnCount() > 0 && selected_ < model_->rowCount())
     r = view->visualRect(model_->index(selected_, 0)).intersected(view->viewport()->rect());
-  return view->viewport()->mapToGlobal(r.isEmpty() ? QPoint(0, 0) : r.bottomLeft());
+  const QPoint at = view->viewport()->mapToGlobal(r.isEmpty() ? QPoint(0, 0) : r.bottomLeft());
+  return {at.x(), at.y()};
 }
+
+QWidget* TQtListView::MouseWidget() const { return Widget()->viewport(); }
 
 // Deselects the old row, then selects the new one, raising OnSelectItem for
 // each; ItemIndex already tells the new state inside the handlers.

@@ -42,19 +42,18 @@ class TQtListView final : public TQtControl<tk::TListView, QTreeView> {
   void SetRowSelect(bool rowSelect) override;
   void SetSortingOff() override;
 
+  void SetHorizontalScrollBarHidden(bool hidden) override;
+  tk::TPoint SelectedRowScreenPoint() const override;
+  QWidget* MouseWidget() const override;
+
   // The view itself, for what wants the scroll area (binding a scroll bar).
   QTreeView* View() const { return Widget(); }
-  void SetHorizontalScrollBarHidden(bool hidden);
   bool HorizontalScrollBarHidden() const;
-  // The row at a point in list coordinates, or -1.
+  // Offered beyond what the window uses, and pinned by the toolkit's tests:
+  // the row at a point in list coordinates (or -1), and a point of the list
+  // on the screen.
   int RowAt(int x, int y) const;
   QPoint MapToGlobal(int x, int y) const;
-  // The selected row's place on the screen (its left end, just below it),
-  // or the list's top left corner when no row shows.
-  QPoint SelectedRowScreenPoint() const;
-
-  // The context-menu key or Shift+F10, pressed in the list.
-  std::function<void()> OnMenuKey;
 
  private:
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }

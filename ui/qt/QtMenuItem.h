@@ -4,27 +4,27 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/Menu.h"
+
 namespace gv::qtk {
 
 // One item of a TQtPopupMenu, which owns it.
-class TQtMenuItem final {
+class TQtMenuItem final : public tk::TMenuItem {
  public:
   explicit TQtMenuItem(QAction* action);
   TQtMenuItem(const TQtMenuItem&) = delete;
   TQtMenuItem& operator=(const TQtMenuItem&) = delete;
-  ~TQtMenuItem();
+  ~TQtMenuItem() override;
 
-  std::u16string Caption() const;
-  void SetCaption(const std::u16string& caption);
-  bool Enabled() const;
-  void SetEnabled(bool enabled);
+  std::u16string Caption() const override;
+  void SetCaption(const std::u16string& caption) override;
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
   bool Visible() const;
   void SetVisible(bool visible);
   // As a user's choice: nothing happens while the item is disabled.
   void Click();
   QAction* Action() const { return action_.data(); }
-
-  std::function<void()> OnClick;
 
  private:
   QPointer<QAction> action_;

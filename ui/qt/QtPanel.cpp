@@ -8,14 +8,14 @@ namespace {
 
 class TPanelFrame final : public TMouseSurface<QFrame> {
  public:
-  TPanelFrame(QWidget* parent, TPanelStyle style) : TMouseSurface<QFrame>(parent), style_(style) {}
+  TPanelFrame(QWidget* parent, tk::TPanelStyle style) : TMouseSurface<QFrame>(parent), style_(style) {}
 
   QLabel* Strip = nullptr;
   QWidget* Client = nullptr;
 
   // Also called directly: a hidden panel gets its resize events late.
   void LayOut() {
-    if (style_ != TPanelStyle::Captioned) return;
+    if (style_ != tk::TPanelStyle::Captioned) return;
     const int w = width();
     const int h = height();
     const int strip = TQtPanel::CaptionStripHeight;
@@ -30,30 +30,30 @@ class TPanelFrame final : public TMouseSurface<QFrame> {
   }
 
  private:
-  TPanelStyle style_;
+  tk::TPanelStyle style_;
 };
 
-const char* StyleName(TPanelStyle style) {
+const char* StyleName(tk::TPanelStyle style) {
   switch (style) {
-    case TPanelStyle::Framed:
+    case tk::TPanelStyle::Framed:
       return "framed";
-    case TPanelStyle::Raised:
+    case tk::TPanelStyle::Raised:
       return "raised";
-    case TPanelStyle::Captioned:
+    case tk::TPanelStyle::Captioned:
       return "captioned";
-    case TPanelStyle::None:
+    case tk::TPanelStyle::None:
       break;
   }
   return "none";
 }
 
-TPanelFrame* MakeFrame(QWidget* parent, TPanelStyle style) {
+TPanelFrame* MakeFrame(QWidget* parent, tk::TPanelStyle style) {
   auto* frame = new TPanelFrame(parent, style);
   frame->setObjectName("gvPanel");
   frame->setProperty("gvPanelStyle", StyleName(style));
   frame->setAttribute(Qt::WA_StyledBackground, true);
-  frame->setFrameShape(style == TPanelStyle::None ? QFrame::NoFrame : QFrame::StyledPanel);
-  if (style == TPanelStyle::Captioned) {
+  frame->setFrameShape(style == tk::TPanelStyle::None ? QFrame::NoFrame : QFrame::StyledPanel);
+  if (style == tk::TPanelStyle::Captioned) {
     frame->Strip = new QLabel(frame);
     frame->Strip->setObjectName("gvPanelCaption");
     frame->Client = new QWidget(frame);
@@ -64,7 +64,7 @@ TPanelFrame* MakeFrame(QWidget* parent, TPanelStyle style) {
 
 }  // namespace
 
-TQtPanel::TQtPanel(QWidget* parent, TPanelStyle style) : TQtControl(MakeFrame(parent, style)), style_(style) {
+TQtPanel::TQtPanel(QWidget* parent, tk::TPanelStyle style) : TQtControl(MakeFrame(parent, style)), style_(style) {
   auto* frame = static_cast<TPanelFrame*>(Widget());
   client_ = frame->Client ? frame->Client : frame;
   frame->OnClick = [this] {

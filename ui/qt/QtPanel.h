@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <functional>
 
+#include "toolkit/Panel.h"
 #include "ui/qt/QtControl.h"
 #include "ui/qt/QtMouseSurface.h"
 
@@ -9,27 +10,23 @@ namespace gv::qtk {
 
 // Captioned: a caption strip of CaptionStripHeight pixels across the top;
 // its children belong in Client(), below the strip.
-enum class TPanelStyle { None, Framed, Raised, Captioned };
-
-class TQtPanel final : public TQtControl<tk::TControl, QFrame> {
+class TQtPanel final : public TQtControl<tk::TPanel, QFrame>, public IQtContainer {
  public:
   static constexpr int CaptionStripHeight = 21;
 
-  TQtPanel(QWidget* parent, TPanelStyle style);
+  TQtPanel(QWidget* parent, tk::TPanelStyle style);
 
   // The parent of the panel's child controls (the panel itself except for
   // the captioned style).
   QWidget* Client() const;
-  TPanelStyle Style() const { return style_; }
+  QWidget* ChildHost() const override { return Client(); }
+  tk::TPanelStyle Style() const { return style_; }
 
   void SetBounds(const tk::TRect& r) override;
   void SetCaption(const std::u16string& caption) override;
 
-  std::function<void()> OnClick;
-  std::function<void(int x, int y)> OnMouseMove;
-
  private:
-  TPanelStyle style_;
+  tk::TPanelStyle style_;
   QPointer<QWidget> client_;
 };
 

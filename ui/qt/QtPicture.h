@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "toolkit/Picture.h"
 #include "ui/qt/QtControl.h"
 
 namespace gv::qtk {
@@ -11,15 +12,12 @@ namespace gv::qtk {
 // A picture from the resources, scaled proportionally into its bounds and
 // centred, drawn at the screen's pixel density. A ".svg" path falls back to
 // the ".png" renderings beside it when SVG cannot be drawn here.
-class TQtPicture final : public TQtControl<tk::TControl, QWidget> {
+class TQtPicture final : public TQtControl<tk::TPicture, QWidget> {
  public:
   TQtPicture(QWidget* parent, const QString& resourcePath);
 
   void SetPicture(const QString& resourcePath);
   bool HasPicture() const;
-
-  std::function<void()> OnClick;
-  std::function<void(int x, int y)> OnMouseMove;
 };
 
 }  // namespace gv::qtk

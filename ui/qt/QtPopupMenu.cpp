@@ -21,8 +21,12 @@ TQtMenuItem* TQtPopupMenu::Item(int index) const {
   return index >= 0 && index < ItemCount() ? items_[static_cast<size_t>(index)].get() : nullptr;
 }
 
-void TQtPopupMenu::Popup(int screenX, int screenY) {
-  if (menu_) menu_->popup(QPoint(screenX, screenY));
+void TQtPopupMenu::Popup(tk::TPoint screen) {
+  if (menu_) menu_->popup(QPoint(screen.X, screen.Y));
+}
+
+void TQtPopupMenu::SetAccessibleName(const std::u16string& name) {
+  if (menu_) menu_->setAccessibleName(ToQ(name));
 }
 
 void TQtPopupMenu::Close() {

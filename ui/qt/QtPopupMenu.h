@@ -10,18 +10,18 @@
 namespace gv::qtk {
 
 // A popup menu opened by code at a screen point. It owns its items.
-class TQtPopupMenu final {
+class TQtPopupMenu final : public tk::TPopupMenu {
  public:
   explicit TQtPopupMenu(QWidget* parent);
   TQtPopupMenu(const TQtPopupMenu&) = delete;
   TQtPopupMenu& operator=(const TQtPopupMenu&) = delete;
-  ~TQtPopupMenu();
+  ~TQtPopupMenu() override;
 
-  TQtMenuItem* AddItem(const std::u16string& caption);
+  TQtMenuItem* AddItem(const std::u16string& caption) override;
   int ItemCount() const { return static_cast<int>(items_.size()); }
   TQtMenuItem* Item(int index) const;
-  // Opens the menu and returns at once; a chosen item raises its OnClick.
-  void Popup(int screenX, int screenY);
+  void Popup(tk::TPoint screen) override;
+  void SetAccessibleName(const std::u16string& name) override;
   void Close();
   bool IsOpen() const;
   // As if the user chose the item: nothing happens when it is disabled.

@@ -2,12 +2,17 @@
 #include <QIcon>
 #include <QString>
 
+#include "toolkit/Picture.h"
+
 namespace gv::qtk {
 
-// The program's own pictures.
-inline const QString kResImage1 = QStringLiteral(":/gv/Image1.svg");  // upright edition picture, 27 x 129
-inline const QString kResImage2 = QStringLiteral(":/gv/Image2.svg");  // maker's logo, 140 x 41
-inline const QString kResInfo = QStringLiteral(":/gv/imgInfo.svg");   // information icon, 15 x 15
+// A picture of the program by its name (tk::kPicture...): its SVG.
+inline QString PicturePath(const char* pictureName) {
+  return QStringLiteral(":/gv/") + QString::fromLatin1(pictureName) + QStringLiteral(".svg");
+}
+inline const QString kResImage1 = PicturePath(tk::kPictureImage1);
+inline const QString kResImage2 = PicturePath(tk::kPictureImage2);
+inline const QString kResInfo = PicturePath(tk::kPictureInfo);
 inline const QString kResAppIcon = QStringLiteral(":/gv/AppIcon.svg");
 inline const QString kResSkin = QStringLiteral(":/gv/skin.qss");
 

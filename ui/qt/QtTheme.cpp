@@ -13,8 +13,6 @@
 namespace gv::qtk {
 namespace {
 
-bool themesEnabled = true;
-
 constexpr int kWindowFontPixels = 11;
 
 QPalette SkinPalette() {
@@ -129,9 +127,5 @@ QFont ApplyWindowFont(QApplication& app) {
   app.setFont(chosen);
   return chosen;
 }
-
-void SetAppThemesEnabled(bool enabled) { themesEnabled = enabled; }
-
-bool AppThemesEnabled() { return themesEnabled; }
 
 }  // namespace gv::qtk

@@ -13,10 +13,4 @@ void ApplySkin(QApplication& app);
 // the system lacks it), else the nearest sans serif. Returns the font set.
 QFont ApplyWindowFont(QApplication& app);
 
-// The platform has no application-wide visual styles to switch; the state
-// is kept for those who ask, and a progress bar shows the colours it was
-// given either way.
-void SetAppThemesEnabled(bool enabled);
-bool AppThemesEnabled();
-
 }  // namespace gv::qtk

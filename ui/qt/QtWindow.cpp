@@ -227,11 +227,19 @@ bool TQtWindow::StayOnTop() const {
   return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+void TQtWindow::SetTabOrder(const std::vector<tk::TControl*>& chain) {
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+    const auto* from = dynamic_cast<const IQtWidget*>(chain[i]);
+    const auto* to = dynamic_cast<const IQtWidget*>(chain[i + 1]);
+    if (from && to) QWidget::setTabOrder(from->NativeWidget(), to->NativeWidget());
+  }
+}
+
 void TQtWindow::OpenSystemMenu() {
   if (!window_) return;
   QWidget* button = captionBar_->SystemButton();
   const QPoint at = button->mapToGlobal(QPoint(0, button->height()));
-  systemMenu_->Popup(at.x(), at.y());
+  systemMenu_->Popup({at.x(), at.y()});
 }
 
 }  // namespace gv::qtk

@@ -76,9 +76,9 @@ TEST(Application, TitleIsKept) {
 }
 
 TEST(Clipboard, PlainTextReplacesWhatWasThere) {
-  TQtClipboard::SetText(u"fire door");
-  TQtClipboard::SetText(u"smoke detector");
-  EXPECT_EQ(TQtClipboard::Text(), u"smoke detector");
+  TQtClipboard().SetText(u"fire door");
+  TQtClipboard().SetText(u"smoke detector");
+  EXPECT_EQ(TQtClipboard().Text(), u"smoke detector");
 }
 
 TEST(Shell, OpenGoesThroughTheHookWhenSet) {
@@ -87,7 +87,7 @@ TEST(Shell, OpenGoesThroughTheHookWhenSet) {
     asked = url;
     return false;
   });
-  EXPECT_FALSE(TQtShell::Open(u"https://maker.example/"));
+  EXPECT_FALSE(TQtShell().Open(u"https://maker.example/"));
   EXPECT_EQ(asked, u"https://maker.example/");
 }
 
@@ -103,9 +103,9 @@ TEST(ScopedHook, PutsBackWhatTheHookHeldBefore) {
         asked.push_back(u"inner");
         return true;
       });
-      TQtShell::Open(u"x");
+      TQtShell().Open(u"x");
     }
-    TQtShell::Open(u"x");
+    TQtShell().Open(u"x");
   }
   EXPECT_EQ(asked, (std::vector<std::u16string>{u"inner", u"outer"}));
   EXPECT_FALSE(TQtShell::OpenHook);

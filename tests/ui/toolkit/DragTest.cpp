@@ -68,14 +68,14 @@ TEST(DragSource, ExecuteHandsTheTextToTheHook) {
   {
     TScopedHook hook(source.ExecuteHook, [&](const std::u16string& text) {
       dragged = text;
-      return TDragResult::Dropped;
+      return tk::TDragResult::Dropped;
     });
     source.SetText(u"fire door ");
-    EXPECT_EQ(source.Execute(), TDragResult::Dropped);
+    EXPECT_EQ(source.Execute(), tk::TDragResult::Dropped);
     EXPECT_EQ(dragged, u"fire door ");
   }
   source.SetText(u"");
-  EXPECT_EQ(source.Execute(), TDragResult::Failed) << "nothing to drag";
+  EXPECT_EQ(source.Execute(), tk::TDragResult::Failed) << "nothing to drag";
 }
 
 }  // namespace

@@ -57,16 +57,17 @@ TEST_F(EditBox, MaximumLengthStopsTypingAndZeroMeansNone) {
   EXPECT_EQ(edit.Text(), u"abcdefg");
 }
 
-TEST_F(EditBox, SetFocusThrowsWhenTheBoxCannotTakeIt) {
-  EXPECT_THROW(edit.SetFocus(), std::runtime_error) << "window not shown";
+TEST_F(EditBox, SetFocusSaysWhetherTheBoxCouldTakeIt) {
+  EXPECT_FALSE(edit.SetFocus()) << "window not shown";
   ShowActive();
   edit.SetEnabled(false);
-  EXPECT_THROW(edit.SetFocus(), std::runtime_error) << "box disabled";
+  EXPECT_FALSE(edit.SetFocus()) << "box disabled";
+  EXPECT_FALSE(edit.Focused());
   edit.SetEnabled(true);
   window.setEnabled(false);
-  EXPECT_THROW(edit.SetFocus(), std::runtime_error) << "parent disabled";
+  EXPECT_FALSE(edit.SetFocus()) << "parent disabled";
   window.setEnabled(true);
-  EXPECT_NO_THROW(edit.SetFocus());
+  EXPECT_TRUE(edit.SetFocus());
   EXPECT_TRUE(edit.Focused());
 }
 

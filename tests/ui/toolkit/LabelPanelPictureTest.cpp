@@ -86,7 +86,7 @@ class AboutPanel : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
   }
   QWidget host;
-  TQtPanel panel{&host, TPanelStyle::Raised};
+  TQtPanel panel{&host, tk::TPanelStyle::Raised};
   TQtLabel label{panel.Widget()};
   TQtPicture logo{panel.Widget(), kResImage2};
   int panelClicks = 0;
@@ -121,10 +121,10 @@ TEST_F(AboutPanel, MovesOverALabelDoNotReachThePanel) {
 
 TEST(Panel, CaptionedPanelPutsChildrenBelowItsStrip) {
   QWidget host;
-  TQtPanel notes(&host, TPanelStyle::Captioned);
+  TQtPanel notes(&host, tk::TPanelStyle::Captioned);
   notes.SetBounds({512, 8, 303, 370});
   EXPECT_EQ(notes.Client()->geometry().top(), TQtPanel::CaptionStripHeight);
-  TQtPanel plain(&host, TPanelStyle::Framed);
+  TQtPanel plain(&host, tk::TPanelStyle::Framed);
   EXPECT_EQ(plain.Client(), plain.Widget());
 }
 

@@ -214,7 +214,8 @@ TEST_F(ListView, MenuKeysReachTheOwner) {
   EXPECT_EQ(menus, 2);
   EXPECT_EQ(list.ItemIndex(), 4);
   const QRect row = View()->visualRect(Model()->index(4, 0));
-  EXPECT_EQ(list.SelectedRowScreenPoint(), View()->viewport()->mapToGlobal(row.bottomLeft()));
+  const QPoint expected = View()->viewport()->mapToGlobal(row.bottomLeft());
+  EXPECT_EQ(list.SelectedRowScreenPoint(), (tk::TPoint{expected.x(), expected.y()}));
 }
 
 TEST_F(ListView, KeysMoveTheSelection) {

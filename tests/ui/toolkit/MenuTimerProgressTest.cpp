@@ -7,6 +7,7 @@
 #include "ui/qt/QtPopupMenu.h"
 #include "ui/qt/QtProgressBar.h"
 #include "ui/qt/QtTheme.h"
+#include "ui/qt/QtToolkit.h"
 #include "ui/qt/QtTimer.h"
 
 namespace gv::qtk {
@@ -39,7 +40,7 @@ TEST(PopupMenu, OpensAtAScreenPointWithoutBlocking) {
   TQtPopupMenu menu(&host);
   menu.AddItem(u"About...");
   EXPECT_FALSE(menu.IsOpen());
-  menu.Popup(100, 120);
+  menu.Popup({100, 120});
   EXPECT_TRUE(menu.IsOpen());
   EXPECT_EQ(menu.Menu()->pos(), QPoint(100, 120));
   menu.Close();
@@ -84,13 +85,13 @@ TEST(ProgressBar, PlainBarWithColoursOfItsOwn) {
   bar.SetPosition(140);
   EXPECT_EQ(bar.Position(), 100);
   EXPECT_FALSE(bar.Colors().has_value());
-  SetAppThemesEnabled(false);
+  TQtToolkit toolkit;
+  toolkit.SetAppThemesEnabled(false);
   bar.SetColors({255, 255, 255}, {0, 0, 160});
-  SetAppThemesEnabled(true);
+  toolkit.SetAppThemesEnabled(true);
   ASSERT_TRUE(bar.Colors().has_value());
   EXPECT_EQ(*bar.Colors(), (TQtProgressBar::TColors{{255, 255, 255}, {0, 0, 160}}));
   EXPECT_TRUE(bar.Widget()->styleSheet().contains(QStringLiteral("#0000a0")));
-  EXPECT_TRUE(AppThemesEnabled());
 }
 
 }  // namespace

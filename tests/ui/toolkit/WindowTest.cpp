@@ -141,16 +141,16 @@ TEST_F(Window, RollUpShowsOnlyTheCaptionUntilClickedAgain) {
 }
 
 TEST_F(Window, SystemButtonOpensTheSystemMenu) {
-  TQtMenuItem* about = window.SystemMenu()->AddItem(u"About...");
-  window.SystemMenu()->AddItem(u"Close");
+  TQtMenuItem* about = window.SystemMenu().AddItem(u"About...");
+  window.SystemMenu().AddItem(u"Close");
   ShowAt({100, 80});
   int abouts = 0;
   about->OnClick = [&] { ++abouts; };
   QTest::mouseClick(window.CaptionBar()->SystemButton(), Qt::LeftButton);
-  EXPECT_TRUE(window.SystemMenu()->IsOpen());
-  window.SystemMenu()->TriggerItem(0);
+  EXPECT_TRUE(window.SystemMenu().IsOpen());
+  window.SystemMenu().TriggerItem(0);
   EXPECT_EQ(abouts, 1);
-  window.SystemMenu()->Close();
+  window.SystemMenu().Close();
 }
 
 TEST_F(Window, ClickOnTheClientSurfaceOnlyIsAWindowClick) {

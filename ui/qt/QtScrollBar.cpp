@@ -1,12 +1,10 @@
-#pragma once
-#include <QAbstractScrollArea>
-#include <QScrollBar>
+#include "ui/qt/QtScrollBar.h"
 
 namespace gv::qtk {
 
-// Makes a free-standing scroll bar drive a scroll area whose own vertical bar
-// is kept hidden, so the bar can be placed where the layout wants it.
-inline void BindScrollBar(QScrollBar* bar, QAbstractScrollArea* area) {
+TQtScrollBar::TQtScrollBar(QWidget* parent, QAbstractScrollArea* area)
+    : TQtControl(new QScrollBar(Qt::Vertical, parent)) {
+  QScrollBar* bar = Widget();
   QScrollBar* inner = area->verticalScrollBar();
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto sync = [bar, inner] {
