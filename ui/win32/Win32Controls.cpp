@@ -230,8 +230,10 @@ HBRUSH TWin32Memo::ColorStatic(HDC dc) {
 // --- panel, group box ---
 
 TWin32Panel::TWin32Panel(HWND parent, tk::TPanelStyle style)
-    : TWin32Control(parent, ContainerClass(), WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                    WS_EX_CONTROLPARENT | (style == tk::TPanelStyle::Framed ? WS_EX_STATICEDGE : 0)),
+    : TWin32Control(
+          parent, ContainerClass(), WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+          WS_EX_CONTROLPARENT |
+              (style == tk::TPanelStyle::Framed || style == tk::TPanelStyle::Captioned ? WS_EX_STATICEDGE : 0)),
       style_(style) {}
 
 void TWin32Panel::SetCaption(const std::u16string& caption) {
