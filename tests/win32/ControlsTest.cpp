@@ -127,6 +127,21 @@ TEST_F(ListViewTest, RowsKeepTheirOrderAndCells) {
   EXPECT_EQ(list->RowCount(), 0);
 }
 
+// The listing adds its rows first and the columns after them.
+TEST_F(ListViewTest, SubItemsAddedBeforeTheirColumnShowOnceItIsThere) {
+  list->ClearRows();
+  list->ClearColumns();
+  list->AddRow(u"alarm", u"alarm");
+  list->AddRow(u"detector", u"melder");
+  list->AddRow(u"no counterpart");
+  list->AddColumn(140);
+  list->AddColumn(140);
+  EXPECT_EQ(list->RowSubItem(1), u"melder");
+  EXPECT_EQ(list->RowSubItem(0), u"alarm");
+  EXPECT_EQ(list->RowSubItem(2), u"");
+  EXPECT_FALSE(list->RowHasSubItem(2));
+}
+
 TEST_F(ListViewTest, SelectionRaisesOnSelectItemOnce) {
   list->SetItemIndex(3);
   list->SetItemIndex(5);

@@ -30,6 +30,7 @@ void TWin32ListView::EndUpdate() {
 void TWin32ListView::ClearRows() {
   ListView_DeleteAllItems(handle_);
   hasSubItem_.clear();
+  subItems_.clear();
 }
 
 void TWin32ListView::ClearColumns() {
@@ -41,7 +42,17 @@ void TWin32ListView::AddColumn(int width) {
   column.mask = LVCF_WIDTH;
   column.cx = width;
   SendMessageW(handle_, LVM_INSERTCOLUMNW, columns_, reinterpret_cast<LPARAM>(&column));
-  ++columns_;
+  if (++columns_ == 2) ShowSubItems();
+}
+
+void TWin32ListView::ShowSubItems() {
+  for (std::size_t row = 0; row < subItems_.size(); ++row) {
+    if (!hasSubItem_[row]) continue;
+    LVITEMW item{};
+    item.iSubItem = 1;
+    item.pszText = const_cast<wchar_t*>(Wide(subItems_[row]));
+    SendMessageW(handle_, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+  }
 }
 
 int TWin32ListView::ColumnWidth(int column) const { return ListView_GetColumnWidth(handle_, column); }
@@ -53,17 +64,27 @@ int TWin32ListView::AddRow(const std::u16string& caption) {
   item.pszText = const_cast<wchar_t*>(Wide(caption));
   const int row = static_cast<int>(SendMessageW(handle_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
   hasSubItem_.push_back(false);
+  subItems_.emplace_back();
   return row;
 }
 
 int TWin32ListView::AddRow(const std::u16string& caption, const std::u16string& subItem) {
   const int row = AddRow(caption);
-  LVITEMW item{};
-  item.iSubItem = 1;
-  item.pszText = const_cast<wchar_t*>(Wide(subItem));
-  SendMessageW(handle_, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
   hasSubItem_.back() = true;
+  subItems_.back() = subItem;
+  if (columns_ >= 2) {
+    LVITEMW item{};
+    item.iSubItem = 1;
+    item.pszText = const_cast<wchar_t*>(Wide(subItem));
+    SendMessageW(handle_, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+  }
   return row;
+}
+
+// What the second column shows once it is there.
+std::u16string TWin32ListView::RowSubItem(int row) const {
+  if (columns_ >= 2) return CellText(row, 1);
+  return RowHasSubItem(row) ? subItems_[static_cast<std::size_t>(row)] : std::u16string();
 }
 
 int TWin32ListView::RowCount() const { return ListView_GetItemCount(handle_); }

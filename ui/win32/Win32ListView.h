@@ -7,7 +7,8 @@
 namespace gv::w32 {
 
 // The report-view list: full-row selection, no sorting, the rows' texts
-// kept by the control itself.
+// kept by the control itself. Sub-items are kept here as well: the listing
+// may add its rows before the second column, which the control needs first.
 class TWin32ListView final : public TWin32Control<tk::TListView> {
  public:
   explicit TWin32ListView(HWND parent);
@@ -24,7 +25,7 @@ class TWin32ListView final : public TWin32Control<tk::TListView> {
   int RowCount() const override;
   std::u16string RowCaption(int row) const override { return CellText(row, 0); }
   bool RowHasSubItem(int row) const override;
-  std::u16string RowSubItem(int row) const override { return CellText(row, 1); }
+  std::u16string RowSubItem(int row) const override;
   int ItemIndex() const override;
   void SetItemIndex(int row) override;
   bool RowSelected(int row) const override;
@@ -43,7 +44,9 @@ class TWin32ListView final : public TWin32Control<tk::TListView> {
  private:
   std::u16string CellText(int row, int column) const;
   int columns_ = 0;
+  void ShowSubItems();
   std::vector<bool> hasSubItem_;
+  std::vector<std::u16string> subItems_;
   bool horizontalHidden_ = false;
 };
 
