@@ -31,3 +31,5 @@ echo "own edition: build-edition/app/fire-safety-glossary with its desktop entry
 # Windows: the program and its Qt-free suites cross-built with MinGW-w64,
 # the suites run under Wine (headless, in an Xvfb of their own).
 scripts/build-windows.sh --test
+# The real Windows program under Wine, driven through X input.
+scripts/windows-scripted-run.sh build-win32

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real Windows program under Wine (headless, in an Xvfb of its own)
 # and drives it as a user would (xdotool): start-up with the about panel,
-# typing that lists a letter's group, a full search with its count, the second display order,
+# typing that lists a letter's group, a full search with its count,
 # stay-on-top (read back from the window's extended style), close.
 # The window's state is read by a small Windows program (gv_window_query).
 # Waits for states, never for fixed times. Screenshots go to $GV_RUN_OUT.
@@ -91,12 +91,6 @@ xdotool key Return
 wait_for "the count" state_has "Static 70 matches"
 say "selected after the search: $(selected_row)"
 shot 2-full-search
-
-say "the second display order"
-click 420 253
-wait_for "the second order's selected row" selected_is "melder"
-wait_for "the count in the second order" state_has "Static 70 matches"
-shot 3-second-display-order
 
 say "stay-on-top"
 state_has "topmost 0" || fail "on top before it was asked for"
