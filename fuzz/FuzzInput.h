@@ -39,11 +39,11 @@ inline constexpr std::array<char16_t, 64> kNotableUnits = {
 // the end gives zeros and empty texts.
 class TFuzzInput final {
  public:
-  TFuzzInput(const std::uint8_t* data, std::size_t size) : fData(data), fSize(size) {}
+  TFuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-  bool AtEnd() const { return fPos >= fSize; }
+  bool AtEnd() const { return pos_ >= size_; }
 
-  std::uint8_t Byte() { return fPos < fSize ? fData[fPos++] : 0; }
+  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
 
   std::uint16_t Word() {
     const std::uint16_t low = Byte();
@@ -67,19 +67,19 @@ class TFuzzInput final {
   // A text whose length is given by the next byte.
   std::u16string ShortText() { return Text(Byte()); }
 
-  std::u16string Rest() { return Text(fSize); }
+  std::u16string Rest() { return Text(size_); }
 
   // The remaining bytes as they are.
   std::string RestBytes() {
-    std::string bytes(reinterpret_cast<const char*>(fData + fPos), fSize - fPos);
-    fPos = fSize;
+    std::string bytes(reinterpret_cast<const char*>(data_ + pos_), size_ - pos_);
+    pos_ = size_;
     return bytes;
   }
 
  private:
-  const std::uint8_t* fData;
-  std::size_t fSize;
-  std::size_t fPos = 0;
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
 };
 
 }  // namespace gv::fuzz

@@ -11,14 +11,14 @@ namespace {
 
 class TReport {
  public:
-  explicit TReport(std::vector<std::string>& lines) : Lines(lines) {}
+  explicit TReport(std::vector<std::string>& lines) : lines_(lines) {}
   void Add(std::string line) {
     // One wrong table can break thousands of rows; the first few say enough.
-    if (Lines.size() < 50) Lines.push_back(std::move(line));
+    if (lines_.size() < 50) lines_.push_back(std::move(line));
   }
 
  private:
-  std::vector<std::string>& Lines;
+  std::vector<std::string>& lines_;
 };
 
 std::string Narrow(const std::u16string& text) {

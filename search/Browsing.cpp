@@ -18,7 +18,7 @@ std::int32_t TResultsListing::GetFirstLetterIndexPos(const std::u16string& strLe
 
 void TResultsListing::FirstLetterSearch(bool blnAppStart) {
   if (settings_.AllEntriesEdition()) {
-    if (!AllDataListed) ShowAllData();
+    if (!allDataListed_) ShowAllData();
     return;
   }
   // A tick during another listing's message pause must not refill the list
@@ -69,7 +69,7 @@ void TResultsListing::ListAllEntries() {
   controls_.lvResults->EndUpdate();
   ListingFinish();
   work.End();
-  AllDataListed = true;
+  allDataListed_ = true;
   EmptyCountLabel();
   host_.SetEditBoxFocus();
 }
@@ -116,10 +116,27 @@ void TResultsListing::timerFirstLetterSearchTimer() {
     return;
   }
   if (controls_.lvResults->RowCount() < 1) return;
-  if (!AllDataListed) ShowAllData();
+  if (!allDataListed_) ShowAllData();
   if (controls_.lvResults->RowCount() < 1) return;
   controls_.lvResults->SetItemIndex(0);
   controls_.lvResults->ScrollIntoView(0, false);
+}
+
+void TResultsListing::DisplayOrderChanged() {
+  allDataListed_ = false;
+  // A non-empty count label marks a full-search result.
+  if (!controls_.lblResultsCount->Caption().empty()) {
+    FullSearch();
+    return;
+  }
+  const std::u16string text = Trim(controls_.EditSearch->Text());
+  if (text.empty()) {
+    FirstLetterSearch(true);
+    return;
+  }
+  if (controls_.lvResults->RowCount() == 0) return;
+  FirstLetterSearch(false);
+  if (text.size() >= 2) SearchListView(JumpText());
 }
 
 void TResultsListing::timerListViewSearchTimer() {

@@ -55,7 +55,7 @@ void TResultsListing::FullSearch() {
   SelectFirstRow();
   StopProgress(run);
   if (controls_.lvResults->RowCount() > 0)
-    AllDataListed = false;
+    allDataListed_ = false;
   else if (settings_.AllEntriesEdition())
     ListAllWhenNothingFound(searchText);
   work.End();

@@ -1,4 +1,6 @@
 // How every listing fills the results list, shared by browsing and searching.
+#include <initializer_list>
+
 #include "edition/TextHelpers.h"
 #include "search/LongWork.h"
 #include "search/ResultsListing.h"
@@ -8,7 +10,48 @@ namespace gv {
 TResultsListing::TResultsListing(const TEditionSettings& settings, const TGlossaryStore& store,
                                  const TInterfaceMessages& messages, const TSearchControls& controls, ISearchHost& host)
     : settings_(settings), store_(store), messages_(messages), controls_(controls), host_(host) {
-  ResultEntryIndexes.assign(static_cast<std::size_t>(store_.iNumbOfEntries), 0);
+  resultEntryIndexes_.assign(static_cast<std::size_t>(store_.iNumbOfEntries), 0);
+  ChooseColumnWidths();
+  AttachHandlers();
+}
+
+TResultsListing::~TResultsListing() { DetachHandlers(); }
+
+// The controls whose events are the listing's own. The notes box has no
+// handler: it is read when a search starts.
+void TResultsListing::AttachHandlers() {
+  controls_.EditSearch->OnChange = [this] { EditSearchxChange(); };
+  controls_.chkWholeWordsOnly->OnClick = [this] { chkWholeWordsOnlyClick(); };
+  controls_.chkCaseSensitive->OnClick = [this] { chkCaseSensitiveClick(); };
+  controls_.chkIgnoreAccents->OnClick = [this] { chkIgnoreAccentsClick(); };
+  controls_.chkSearchInLang1->OnClick = [this] { chkSearchInLang1Click(); };
+  controls_.chkSearchInLang2->OnClick = [this] { chkSearchInLang2Click(); };
+  controls_.timerFirstLetterSearch->OnTimer = [this] { timerFirstLetterSearchTimer(); };
+  controls_.timerListViewSearch->OnTimer = [this] { timerListViewSearchTimer(); };
+}
+
+void TResultsListing::DetachHandlers() {
+  for (tk::TTimer* timer : {controls_.timerFirstLetterSearch, controls_.timerListViewSearch}) {
+    timer->SetEnabled(false);
+    timer->OnTimer = nullptr;
+  }
+  controls_.EditSearch->OnChange = nullptr;
+  for (tk::TCheckBox* box : {controls_.chkWholeWordsOnly, controls_.chkCaseSensitive, controls_.chkIgnoreAccents,
+                             controls_.chkSearchInLang1, controls_.chkSearchInLang2})
+    box->OnClick = nullptr;
+}
+
+// The widths that suit the edition's layout: two columns across the list
+// (500 wide; in the compact layout the list is 340 wide and column 2 runs on
+// under its edge), or one column as wide as the list leaves room for.
+void TResultsListing::ChooseColumnWidths() {
+  if (settings_.NumbOfLanguages != 1) {
+    columnWidth1_ = 245;
+    columnWidth2_ = 255;
+  } else {
+    columnWidth1_ = settings_.CompactOptions == 1 ? 340 : 490;
+    columnWidth2_ = 0;
+  }
 }
 
 TResultsListing::TLongWork::TLongWork(TResultsListing& listing) : listing_(listing) {
@@ -40,7 +83,7 @@ TResultsListing::TCurrentLists TResultsListing::Lists() const {
 void TResultsListing::ListingReset() {
   controls_.lvResults->ClearRows();
   controls_.lvResults->ClearColumns();
-  ResultEntryIndexes.assign(static_cast<std::size_t>(store_.iNumbOfEntries), 0);
+  resultEntryIndexes_.assign(static_cast<std::size_t>(store_.iNumbOfEntries), 0);
   controls_.lvResults->SetShowColumnHeaders(false);
   controls_.lvResults->SetRowSelect(true);
   host_.SetNotesText(u"", u"");
@@ -52,8 +95,8 @@ void TResultsListing::ListingFinish() {
 }
 
 void TResultsListing::AddColumns() {
-  controls_.lvResults->AddColumn(ColumnWidth1);
-  if (settings_.Bilingual()) controls_.lvResults->AddColumn(ColumnWidth2);
+  controls_.lvResults->AddColumn(columnWidth1_);
+  if (settings_.Bilingual()) controls_.lvResults->AddColumn(columnWidth2_);
 }
 
 // Selecting a row shows its note.
@@ -70,8 +113,8 @@ std::u16string TResultsListing::Counterpart(const TDictionaryEntry& entry,
 void TResultsListing::AddRow(const std::u16string& caption, const std::u16string& counterpart, std::int32_t id) {
   const int row =
       settings_.Bilingual() ? controls_.lvResults->AddRow(caption, counterpart) : controls_.lvResults->AddRow(caption);
-  if (row >= 0 && static_cast<std::size_t>(row) < ResultEntryIndexes.size())
-    ResultEntryIndexes[static_cast<std::size_t>(row)] = id;
+  if (row >= 0 && static_cast<std::size_t>(row) < resultEntryIndexes_.size())
+    resultEntryIndexes_[static_cast<std::size_t>(row)] = id;
 }
 
 void TResultsListing::AddEntryRow(const TDictionaryEntry& entry, const std::vector<TDictionaryEntry>& other) {

@@ -49,13 +49,19 @@ class ISearchHost {
 };
 
 // First-letter browsing, the list jump and the full search: the one place
-// that fills the results list, and the owner of its listing state.
+// that fills the results list, and the owner of its listing state. It
+// handles the search box's changes, the option boxes' clicks and the two
+// browsing timers itself; the window forwards the search button, the drop
+// and the display-order switch.
 // Single-threaded; the message pauses inside long work may run timer ticks,
 // which are handled against the list of that moment.
 class TResultsListing final {
  public:
   TResultsListing(const TEditionSettings& settings, const TGlossaryStore& store, const TInterfaceMessages& messages,
                   const TSearchControls& controls, ISearchHost& host);
+  ~TResultsListing();  // takes its handlers off the controls, which may outlive it
+  TResultsListing(const TResultsListing&) = delete;
+  TResultsListing& operator=(const TResultsListing&) = delete;
 
   // Browsing and the list jump.
   void FirstLetterSearch(bool blnAppStart);
@@ -76,12 +82,18 @@ class TResultsListing final {
   void chkSearchInLang1Click();
   void chkSearchInLang2Click();
 
-  // Listing state. The column widths are chosen by the window's layout at
-  // start-up; every listing adds its columns with them.
-  std::vector<std::int32_t> ResultEntryIndexes;
-  bool AllDataListed = false;
-  int ColumnWidth1 = 245;
-  int ColumnWidth2 = 255;
+  // The display order has just changed (the checked button is the new one):
+  // a full-search result is searched again, anything else listed by first
+  // letter in the new order.
+  void DisplayOrderChanged();
+
+  // Listing state, written only here. ResultEntryIndexes[r] is the DEID of
+  // row r's entry, 0 after the last row.
+  const std::vector<std::int32_t>& ResultEntryIndexes() const { return resultEntryIndexes_; }
+  bool AllDataListed() const { return allDataListed_; }
+  // Every listing adds its columns with these widths.
+  int ColumnWidth1() const { return columnWidth1_; }
+  int ColumnWidth2() const { return columnWidth2_; }
 
   // True while a listing or search is under way (its message pauses included).
   bool Busy() const { return busyDepth_ > 0; }
@@ -97,6 +109,9 @@ class TResultsListing final {
   class TUnderWay;
   struct TSearchRun;
 
+  void AttachHandlers();
+  void DetachHandlers();
+  void ChooseColumnWidths();
   TCurrentLists Lists() const;
   bool DisplayOrder1() const;
   void ListingReset();
@@ -125,6 +140,10 @@ class TResultsListing final {
   const TInterfaceMessages& messages_;
   TSearchControls controls_;
   ISearchHost& host_;
+  std::vector<std::int32_t> resultEntryIndexes_;
+  bool allDataListed_ = false;
+  int columnWidth1_ = 0;
+  int columnWidth2_ = 0;
   int busyDepth_ = 0;
 };
 

@@ -251,16 +251,16 @@ class TRatioReporter final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       const std::string name = r.run_name.function_name;
-      if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : fMedian.count(name) == 0)
-        fMedian[name] = r.GetAdjustedCPUTime();
+      if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : median_.count(name) == 0)
+        median_[name] = r.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void PrintRatio(const std::string& what, const std::string& base, double goal) const {
-    const auto ours = fMedian.find("BM_" + base + "_Ours");
-    const auto theirs = fMedian.find("BM_" + base + "_CryptoPP");
-    if (ours == fMedian.end() || theirs == fMedian.end()) return;
+    const auto ours = median_.find("BM_" + base + "_Ours");
+    const auto theirs = median_.find("BM_" + base + "_CryptoPP");
+    if (ours == median_.end() || theirs == median_.end()) return;
     const double ratio = ours->second / theirs->second;
     if (goal > 0)
       std::printf("%-28s ours / crypto++ = %.3f (goal <= %.1f: %s)\n", what.c_str(), ratio, goal,
@@ -270,7 +270,7 @@ class TRatioReporter final : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::map<std::string, double> fMedian;
+  std::map<std::string, double> median_;
 };
 
 }  // namespace

@@ -58,10 +58,7 @@ void BM_BareDecipherAllEntries(benchmark::State& state) {
 
 void BM_ListAllEntries(benchmark::State& state) {
   gv::TfMain& w = Window();
-  for (auto _ : state) {
-    w.Listing->AllDataListed = false;
-    w.Listing->ShowAllData();
-  }
+  for (auto _ : state) w.Listing->ShowAllData();  // lists even when all are listed already
   state.counters["rows"] = w.lvResults->RowCount();
 }
 

@@ -50,11 +50,11 @@ TEST(StoredTextPlain, EncryptIsTheInverse) {
 // The edition's shape: a 10-unit prefix and a 10-unit suffix of units 0..255.
 class StoredTextEnciphered : public ::testing::Test {
  protected:
-  const std::u16string fPrefix = u"Gl0ss@ry-K";
-  const std::u16string fSuffix = HexToString(u"00FF7E41e9200A0d8081");
-  std::u16string PassPhrase() const { return fPrefix + fSuffix; }
-  std::u16string Decrypt(std::u16string_view stored) const { return DecryptThis(stored, fPrefix, fSuffix); }
-  std::u16string Encrypt(std::u16string_view text) const { return EncryptThis(text, fPrefix, fSuffix); }
+  const std::u16string prefix_ = u"Gl0ss@ry-K";
+  const std::u16string suffix_ = HexToString(u"00FF7E41e9200A0d8081");
+  std::u16string PassPhrase() const { return prefix_ + suffix_; }
+  std::u16string Decrypt(std::u16string_view stored) const { return DecryptThis(stored, prefix_, suffix_); }
+  std::u16string Encrypt(std::u16string_view text) const { return EncryptThis(text, prefix_, suffix_); }
 };
 
 TEST_F(StoredTextEnciphered, EmptyStaysEmpty) {
@@ -152,7 +152,7 @@ TEST_F(StoredTextEnciphered, OnlyTheJoinedPhraseCounts) {
 TEST_F(StoredTextEnciphered, WrongPhraseGivesOtherTextWithoutError) {
   const std::u16string stored = Encrypt(u"rookmelder");
   std::u16string shown;
-  EXPECT_NO_THROW(shown = DecryptThis(stored, fPrefix, u"wrongsuffx"));
+  EXPECT_NO_THROW(shown = DecryptThis(stored, prefix_, u"wrongsuffx"));
   EXPECT_EQ(shown.size(), 10u);
   EXPECT_NE(shown, u"rookmelder");
 }

@@ -213,7 +213,7 @@ TEST(Browsing, AllEntriesEditionOnlyMovesTheSelection) {
   TSearchHarness h(TestEditionAllEntries());
   const int all = h.Store.iNumbOfEntries;
   ASSERT_EQ(h.Rows(), all);
-  ASSERT_TRUE(h.S().AllDataListed);
+  ASSERT_TRUE(h.S().AllDataListed());
   h.Type(u"V");  // one character jumps at once
   EXPECT_EQ(h.SelectedCaption(), u"vault");
   EXPECT_EQ(h.Rows(), all);
@@ -234,12 +234,12 @@ TEST(Browsing, AllEntriesListedAgainAfterASearchWithRows) {
   TSearchHarness h(TestEditionAllEntries());
   h.Search(u"bell");
   ASSERT_EQ(h.Captions(), Texts{u"bell"});
-  EXPECT_FALSE(h.S().AllDataListed);
+  EXPECT_FALSE(h.S().AllDataListed());
   h.Type(u"");
   h.Wait(500);
   EXPECT_EQ(h.Rows(), h.Store.iNumbOfEntries);
   EXPECT_EQ(h.Selected(), 0);
-  EXPECT_TRUE(h.S().AllDataListed);
+  EXPECT_TRUE(h.S().AllDataListed());
   EXPECT_TRUE(h.ListConsistent());
 }
 
@@ -256,7 +256,6 @@ TEST(Browsing, ShowAllDataLocksTheWindowMeanwhile) {
   TSearchHarness h(TestEditionAllEntries());
   std::vector<std::pair<bool, tk::TCursor>> atPauses;
   h.Application.OnProcessMessages = [&] { atPauses.push_back({h.Host.ControlsEnabled, h.Application.Cursor()}); };
-  h.S().AllDataListed = false;
   h.S().ShowAllData();
   ASSERT_EQ(atPauses.size(), 2u);
   EXPECT_EQ(atPauses[0], std::make_pair(false, tk::TCursor::Hourglass));

@@ -27,8 +27,8 @@ class TControlOf : public Base {
   void SetVisible(bool visible) override { IsVisible = visible; }
   bool Enabled() const override { return IsEnabled; }
   void SetEnabled(bool enabled) override { IsEnabled = enabled; }
-  std::u16string Caption() const override { return Text_; }
-  void SetCaption(const std::u16string& caption) override { Text_ = caption; }
+  std::u16string Caption() const override { return text_; }
+  void SetCaption(const std::u16string& caption) override { text_ = caption; }
   void BringToFront() override {}
   void SetAnchors(bool, bool) override {}
   void SetAccessibleName(const std::u16string&) override {}
@@ -38,7 +38,7 @@ class TControlOf : public Base {
   bool IsEnabled = true;
 
  private:
-  std::u16string Text_;
+  std::u16string text_;
 };
 
 class TLabel final : public TControlOf<tk::TLabel> {};
@@ -46,74 +46,74 @@ class TLabel final : public TControlOf<tk::TLabel> {};
 // OnChange runs only when the text really changes, as with a real edit box.
 class TEdit final : public TControlOf<tk::TEdit> {
  public:
-  std::u16string Text() const override { return Text_; }
+  std::u16string Text() const override { return text_; }
   void SetText(const std::u16string& text) override {
-    const std::u16string cut = text.substr(0, static_cast<std::size_t>(MaxLength_));
-    if (cut == Text_) return;
-    Text_ = cut;
-    SelStart_ = static_cast<int>(Text_.size());
+    const std::u16string cut = text.substr(0, static_cast<std::size_t>(maxLength_));
+    if (cut == text_) return;
+    text_ = cut;
+    selStart_ = static_cast<int>(text_.size());
     if (OnChange) OnChange();
   }
-  void SetMaxLength(int length) override { MaxLength_ = length; }
-  int MaxLength() const override { return MaxLength_; }
+  void SetMaxLength(int length) override { maxLength_ = length; }
+  int MaxLength() const override { return maxLength_; }
   bool SetFocus() override {
     ++FocusCalls;
     return true;
   }
   bool Focused() const override { return FocusCalls > 0; }
-  int SelStart() const override { return SelStart_; }
-  void SetSelStart(int position) override { SelStart_ = position; }
-  int SelLength() const override { return SelLength_; }
-  void SetSelLength(int length) override { SelLength_ = length; }
+  int SelStart() const override { return selStart_; }
+  void SetSelStart(int position) override { selStart_ = position; }
+  int SelLength() const override { return selLength_; }
+  void SetSelLength(int length) override { selLength_ = length; }
 
   int FocusCalls = 0;
 
  private:
-  std::u16string Text_;
-  int MaxLength_ = 32767;
-  int SelStart_ = 0;
-  int SelLength_ = 0;
+  std::u16string text_;
+  int maxLength_ = 32767;
+  int selStart_ = 0;
+  int selLength_ = 0;
 };
 
 class TCheckBox final : public TControlOf<tk::TCheckBox> {
  public:
-  bool Checked() const override { return Checked_; }
-  void SetChecked(bool checked) override { Checked_ = checked; }
+  bool Checked() const override { return checked_; }
+  void SetChecked(bool checked) override { checked_ = checked; }
   // A user's click: toggles, then the handler runs.
   void Click() {
-    Checked_ = !Checked_;
+    checked_ = !checked_;
     if (OnClick) OnClick();
   }
 
  private:
-  bool Checked_ = false;
+  bool checked_ = false;
 };
 
 // Buttons of one group: checking one unchecks the others.
 class TRadioButton final : public TControlOf<tk::TRadioButton> {
  public:
-  bool Checked() const override { return Checked_; }
+  bool Checked() const override { return checked_; }
   void SetChecked(bool checked) override {
-    Checked_ = checked;
+    checked_ = checked;
     if (checked)
       for (TRadioButton* other : Group)
-        if (other != this) other->Checked_ = false;
+        if (other != this) other->checked_ = false;
   }
   void Click() {
-    if (Checked_) return;
+    if (checked_) return;
     SetChecked(true);
     if (OnClick) OnClick();
   }
   std::vector<TRadioButton*> Group;
 
  private:
-  bool Checked_ = false;
+  bool checked_ = false;
 };
 
 class TProgressBar final : public TControlOf<tk::TProgressBar> {
  public:
-  int Position() const override { return Position_; }
-  void SetPosition(int position) override { Position_ = position; }
+  int Position() const override { return position_; }
+  void SetPosition(int position) override { position_ = position; }
   void SetColors(tk::TColor background, tk::TColor bar) override {
     Background = background;
     Bar = bar;
@@ -121,30 +121,30 @@ class TProgressBar final : public TControlOf<tk::TProgressBar> {
   tk::TColor Background, Bar;
 
  private:
-  int Position_ = 0;
+  int position_ = 0;
 };
 
 // A timer on a clock that the test moves on: enabling it (again) starts its
 // count from that moment, as a window timer does.
 class TTimer final : public tk::TTimer {
  public:
-  explicit TTimer(int interval) : Interval_(interval) {}
-  int Interval() const override { return Interval_; }
-  void SetInterval(int milliseconds) override { Interval_ = milliseconds; }
-  bool Enabled() const override { return Enabled_; }
+  explicit TTimer(int interval) : interval_(interval) {}
+  int Interval() const override { return interval_; }
+  void SetInterval(int milliseconds) override { interval_ = milliseconds; }
+  bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override {
     if (enabled) {
       ++Starts;
-      Remaining = Interval_;
+      Remaining = interval_;
     }
-    Enabled_ = enabled;
+    enabled_ = enabled;
   }
   // Lets time pass: ticks once when the count runs out.
   void Advance(int milliseconds) {
-    if (!Enabled_) return;
+    if (!enabled_) return;
     Remaining -= milliseconds;
     if (Remaining > 0) return;
-    Remaining = Interval_;
+    Remaining = interval_;
     Tick();
   }
 
@@ -152,8 +152,8 @@ class TTimer final : public tk::TTimer {
   int Remaining = 0;
 
  private:
-  int Interval_;
-  bool Enabled_ = false;
+  int interval_;
+  bool enabled_ = false;
 };
 
 // Rows and selection as the search code left them.
@@ -232,16 +232,16 @@ class TApplication final : public tk::TApplication {
     ++Pauses;
     if (OnProcessMessages) OnProcessMessages();
   }
-  void SetCursor(tk::TCursor cursor) override { Cursor_ = cursor; }
-  tk::TCursor Cursor() const override { return Cursor_; }
+  void SetCursor(tk::TCursor cursor) override { cursor_ = cursor; }
+  tk::TCursor Cursor() const override { return cursor_; }
   void MessageBox(const std::u16string& text, const std::u16string& title) override {
     Boxes.push_back(text);
     BoxTitles.push_back(title);
-    CursorsAtBoxes.push_back(Cursor_);
+    CursorsAtBoxes.push_back(cursor_);
     if (OnMessageBox) OnMessageBox();
   }
-  std::u16string Title() const override { return Title_; }
-  void SetTitle(const std::u16string& title) override { Title_ = title; }
+  std::u16string Title() const override { return title_; }
+  void SetTitle(const std::u16string& title) override { title_ = title; }
 
   std::function<void()> OnProcessMessages;
   std::function<void()> OnMessageBox;  // runs while the box is open
@@ -251,8 +251,8 @@ class TApplication final : public tk::TApplication {
   std::vector<tk::TCursor> CursorsAtBoxes;
 
  private:
-  tk::TCursor Cursor_ = tk::TCursor::Default;
-  std::u16string Title_;
+  tk::TCursor cursor_ = tk::TCursor::Default;
+  std::u16string title_;
 };
 
 }  // namespace gv::fake

@@ -113,7 +113,7 @@ TEST_F(FullSearch, CountLabelSelectionAndColumns) {
   H.Search(u"alarm");
   EXPECT_EQ(H.Label(), u"8 matches");
   EXPECT_EQ(H.Selected(), 0);
-  EXPECT_FALSE(H.S().AllDataListed);
+  EXPECT_FALSE(H.S().AllDataListed());
   EXPECT_EQ(H.lvResults.Columns, (std::vector<int>{245, 255}));
   EXPECT_FALSE(H.lvResults.ColumnHeaders);
   EXPECT_EQ(H.SubItem(0), u"alarm, brand");
@@ -245,11 +245,11 @@ TEST(FullSearchLimits, FewerThanMaxResultsShowNoMessage) {
 TEST(FullSearchLimits, NoMatchInAnAllEntriesEditionListsEverything) {
   TSearchHarness h(TestEditionAllEntries());
   h.Search(u"bell");
-  ASSERT_FALSE(h.S().AllDataListed);
+  ASSERT_FALSE(h.S().AllDataListed());
   h.Search(u"  xyzzy ");
   EXPECT_EQ(h.Rows(), h.Store.iNumbOfEntries);
   EXPECT_EQ(h.Label(), u"No matches for \"xyzzy\"");
-  EXPECT_TRUE(h.S().AllDataListed);
+  EXPECT_TRUE(h.S().AllDataListed());
   EXPECT_TRUE(h.Host.ControlsEnabled);
   EXPECT_EQ(h.Application.Cursor(), tk::TCursor::Default);
   EXPECT_TRUE(h.ListConsistent());

@@ -84,7 +84,7 @@ TEST(Reentrancy, ListingInsideASearchWithTicksInItsPauses) {
   EXPECT_EQ(h.Rows(), h.Store.iNumbOfEntries);
   EXPECT_EQ(h.Columns(), 2);
   EXPECT_EQ(h.Label(), u"No matches for \"xyzzy\"");
-  EXPECT_TRUE(h.S().AllDataListed);
+  EXPECT_TRUE(h.S().AllDataListed());
   EXPECT_FALSE(h.S().Busy());
   EXPECT_TRUE(h.Host.ControlsEnabled);
   EXPECT_TRUE(h.ListConsistent());
@@ -93,7 +93,8 @@ TEST(Reentrancy, ListingInsideASearchWithTicksInItsPauses) {
 TEST(Reentrancy, TicksDuringShowAllDataPauses) {
   TSearchHarness h(TestEditionAllEntries());
   h.rbDisplayOrder2.SetChecked(true);
-  h.S().AllDataListed = false;
+  h.Search(u"bell");  // a result with rows: all entries no longer count as listed
+  ASSERT_FALSE(h.S().AllDataListed());
   h.Type(u"zo");
   int ticks = 0;
   h.Application.OnProcessMessages = [&] {

@@ -1,5 +1,5 @@
 #pragma once
-// TResultsListing over the fake controls, wired and started as the window does.
+// TResultsListing over the fake controls, started as the window does.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "TestEditions.h"
 #include "edition/InterfaceMessages.h"
 #include "search/ResultsListing.h"
+#include "tests/ListingReadout.h"
 
 namespace gv::test {
 
@@ -35,7 +36,7 @@ class TFakeHost final : public ISearchHost {
   bool ThemesOn = true;
 };
 
-class TSearchHarness {
+class TSearchHarness : public TListingReadout {
  public:
   explicit TSearchHarness(const TEdition& edition)
       : Edition(edition), Store(edition), Messages(ComposeInterfaceMessages(edition.TableA, edition.Settings)) {
@@ -55,21 +56,15 @@ class TSearchHarness {
                         &chkSearchInNotes, &chkWholeWordsOnly, &chkCaseSensitive, &chkIgnoreAccents, &rbDisplayOrder1,
                         &timerFirstLetterSearch, &timerListViewSearch, &progressSearch},
         Host);
-    listing_->ColumnWidth1 = s.Bilingual() ? 245 : 490;
-    listing_->ColumnWidth2 = s.Bilingual() ? 255 : 0;
-    TResultsListing& w = *listing_;
-    EditSearch.OnChange = [&w] { w.EditSearchxChange(); };
-    chkWholeWordsOnly.OnClick = [&w] { w.chkWholeWordsOnlyClick(); };
-    chkCaseSensitive.OnClick = [&w] { w.chkCaseSensitiveClick(); };
-    chkIgnoreAccents.OnClick = [&w] { w.chkIgnoreAccentsClick(); };
-    chkSearchInLang1.OnClick = [&w] { w.chkSearchInLang1Click(); };
-    chkSearchInLang2.OnClick = [&w] { w.chkSearchInLang2Click(); };
-    timerFirstLetterSearch.OnTimer = [&w] { w.timerFirstLetterSearchTimer(); };
-    timerListViewSearch.OnTimer = [&w] { w.timerListViewSearchTimer(); };
-    w.FirstLetterSearch(true);
+    ReadFrom(lvResults, lblResultsCount, rbDisplayOrder1, *listing_, Store);
+    // The window's two forwarders of the display-order switch.
+    rbDisplayOrder1.OnClick = rbDisplayOrder2.OnClick = [this] { listing_->DisplayOrderChanged(); };
+    listing_->FirstLetterSearch(true);  // the window's start-up listing
   }
 
   TResultsListing& S() { return *listing_; }
+  // Destroys the listing, leaving the controls behind.
+  void EndListing() { listing_.reset(); }
 
   // Puts a text into the search box as typing or pasting would.
   void Type(const std::u16string& text) { EditSearch.SetText(text); }
@@ -85,37 +80,6 @@ class TSearchHarness {
   // Lets a pause pass in steps of one millisecond, so each timer fires on time.
   void WaitSteps(int milliseconds) {
     for (int k = 0; k < milliseconds; ++k) Wait(1);
-  }
-
-  int Rows() const { return lvResults.RowCount(); }
-  std::u16string Caption(int row) const { return lvResults.RowCaption(row); }
-  std::u16string SubItem(int row) const { return lvResults.RowSubItem(row); }
-  std::vector<std::u16string> Captions() const {
-    std::vector<std::u16string> all;
-    for (int r = 0; r < Rows(); ++r) all.push_back(Caption(r));
-    return all;
-  }
-  std::u16string Label() const { return lblResultsCount.Caption(); }
-  int Columns() const { return lvResults.ColumnCount(); }
-  int Selected() const { return lvResults.ItemIndex(); }
-  std::u16string SelectedCaption() const { return Selected() < 0 ? u"(none)" : Caption(Selected()); }
-
-  // Every row's identifier leads to an entry of the current list with that
-  // row's text, and the elements after the last row are 0.
-  bool ListConsistent() const {
-    const bool order1 = rbDisplayOrder1.Checked();
-    const auto& current = order1 ? Store.DictionaryA : Store.DictionaryB;
-    if (listing_->ResultEntryIndexes.size() != static_cast<std::size_t>(Store.iNumbOfEntries)) return false;
-    for (int r = 0; r < Rows(); ++r) {
-      const std::int32_t id = listing_->ResultEntryIndexes.at(static_cast<std::size_t>(r));
-      bool found = false;
-      for (const TDictionaryEntry& e : current)
-        if (e.DEID == id && Store.DecryptThis(e.DELanguageA) == Caption(r)) found = true;
-      if (!found) return false;
-    }
-    for (std::size_t r = static_cast<std::size_t>(Rows()); r < listing_->ResultEntryIndexes.size(); ++r)
-      if (listing_->ResultEntryIndexes[r] != 0) return false;
-    return true;
   }
 
   const TEdition& Edition;

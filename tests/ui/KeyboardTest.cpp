@@ -273,8 +273,8 @@ TEST_P(ListMenuKey, OpensTheCopyMenuForTheSelectedRow) {
   ASSERT_EQ(w.lvResults->ItemIndex(), row);
   // The pointer last moved over column 2: a right-click copy would take it.
   QTest::mouseMove(list->viewport(), QPoint(5, 5));
-  QTest::mouseMove(list->viewport(), QPoint(w.Listing->ColumnWidth1 + 20, 5));
-  ASSERT_GT(w.LastListMouseX, w.Listing->ColumnWidth1);
+  QTest::mouseMove(list->viewport(), QPoint(w.Listing->ColumnWidth1() + 20, 5));
+  ASSERT_GT(w.LastListMouseX, w.Listing->ColumnWidth1());
   QTest::keyClick(list, GetParam().key, GetParam().modifiers);
   QMenu* menu = AsQt(w.menuResults).Menu();
   ASSERT_TRUE(menu->isVisible());

@@ -49,9 +49,9 @@ TEST_F(ResultsList, CopyTakesTheCellUnderThePointer) {
   qtk::TQtClipboard().SetText(u"before");
   TWindowHarness::Choose(*W.menuResults, 0);  // the pointer has not been over the list yet: column 1
   EXPECT_EQ(qtk::TQtClipboard().Text(), u"detector ");
-  CopyThroughTheMenu(0, W.Listing->ColumnWidth1 + 1);
+  CopyThroughTheMenu(0, W.Listing->ColumnWidth1() + 1);
   EXPECT_EQ(qtk::TQtClipboard().Text(), u"melder ");
-  CopyThroughTheMenu(0, W.Listing->ColumnWidth1);
+  CopyThroughTheMenu(0, W.Listing->ColumnWidth1());
   EXPECT_EQ(qtk::TQtClipboard().Text(), u"detector ");
 }
 

@@ -15,8 +15,8 @@ TEST(StartupLayout, ShippedEdition) {
   TfMain& w = h.W();
   EXPECT_EQ(w.fMain->ClientWidth(), 517);
   EXPECT_EQ(w.fMain->ClientHeight(), 411);
-  EXPECT_EQ(w.Listing->ColumnWidth1, 245);
-  EXPECT_EQ(w.Listing->ColumnWidth2, 255);
+  EXPECT_EQ(w.Listing->ColumnWidth1(), 245);
+  EXPECT_EQ(w.Listing->ColumnWidth2(), 255);
   EXPECT_EQ(w.lvResults->Width(), 500);
   EXPECT_EQ(w.scrResults->Left(), 484);
   // Anchored to the right edge: moved left with it.
@@ -92,8 +92,8 @@ TEST_P(StartupGeometry, ListColumnsScrollBarAndWidth) {
   TWindowHarness h(c.Edition());
   TfMain& w = h.W();
   EXPECT_EQ(w.lvResults->Width(), c.ListWidth);
-  EXPECT_EQ(w.Listing->ColumnWidth1, c.ColumnWidth1);
-  EXPECT_EQ(w.Listing->ColumnWidth2, c.ColumnWidth2);
+  EXPECT_EQ(w.Listing->ColumnWidth1(), c.ColumnWidth1);
+  EXPECT_EQ(w.Listing->ColumnWidth2(), c.ColumnWidth2);
   EXPECT_EQ(w.scrResults->Left(), c.ScrollBarLeft);
   EXPECT_EQ(w.fMain->ClientWidth(), c.ClientWidth);
   // The columns the listing made are the ones the layout chose.
@@ -139,7 +139,7 @@ TEST(StartupLayout, OneLanguageCompactWithoutNotesLosesARow) {
 TEST(StartupLayout, OneLanguageWithNotes) {
   TWindowHarness h(TestEditionOneLanguageNotes());
   TfMain& w = h.W();
-  EXPECT_EQ(w.Listing->ColumnWidth1, 490);
+  EXPECT_EQ(w.Listing->ColumnWidth1(), 490);
   EXPECT_EQ(h.Columns(), 1);
   EXPECT_EQ(w.fMain->ClientWidth(), 827);
   EXPECT_EQ(w.fMain->ClientHeight(), 411);
@@ -160,8 +160,8 @@ TEST(StartupLayout, CompactBilingualWithNotes) {
   TWindowHarness h(TestEditionBilingualNotesCompact());
   TfMain& w = h.W();
   EXPECT_EQ(w.lvResults->Width(), 340);
-  EXPECT_EQ(w.Listing->ColumnWidth1, 245);
-  EXPECT_EQ(w.Listing->ColumnWidth2, 255);
+  EXPECT_EQ(w.Listing->ColumnWidth1(), 245);
+  EXPECT_EQ(w.Listing->ColumnWidth2(), 255);
   EXPECT_EQ(w.scrResults->Left(), 324);
   EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160);
   EXPECT_EQ(w.pNotes->Left(), 516 - 160);
@@ -180,7 +180,7 @@ TEST(StartupLayout, CompactBilingualAllEntries) {
   EXPECT_EQ(w.gbSearchIn->Height(), 91);
   EXPECT_FALSE(w.gbSearchIn->Visible());
   EXPECT_EQ(h.Rows(), w.Store.iNumbOfEntries);
-  EXPECT_TRUE(h.S().AllDataListed);
+  EXPECT_TRUE(h.S().AllDataListed());
   EXPECT_FALSE(w.chkIgnoreAccents->Visible());
 }
 
@@ -194,7 +194,7 @@ TEST(StartupLayout, CompactKeepsSearchInGroupWhenNotesAreOptional) {
   EXPECT_EQ(w.gbInterface->Top(), w.gbSearchIn->Top() + 48);
   EXPECT_EQ(w.chkSearchInNotes->Top(), 17);
   EXPECT_EQ(w.chkOnTop->Top(), 17);
-  EXPECT_EQ(w.Listing->ColumnWidth1, 340);
+  EXPECT_EQ(w.Listing->ColumnWidth1(), 340);
   EXPECT_EQ(w.fMain->ClientWidth(), 827 - 160);
 }
 

@@ -30,12 +30,11 @@ TfMain::TfMain(const TEdition& edition, tk::TToolkit& toolkit)
 
 TfMain::~TfMain() {
   FormDestroy();
-  // Handlers may reach other controls: stop every event before the controls go.
-  for (tk::TTimer* t : {timerAbout.get(), timerFirstLetterSearch.get(), timerListViewSearch.get()}) {
-    t->SetEnabled(false);
-    t->OnTimer = nullptr;
-  }
-  EditSearch->OnChange = nullptr;
+  // Handlers may reach other controls: stop every event before the controls
+  // go. The listing takes its own off.
+  Listing.reset();
+  timerAbout->SetEnabled(false);
+  timerAbout->OnTimer = nullptr;
   lvResults->OnSelectItem = nullptr;
 }
 
@@ -160,18 +159,11 @@ void TfMain::SetAccessibility() {
 }
 
 void TfMain::ConnectEvents() {
-  TResultsListing& s = *Listing;
-  EditSearch->OnChange = [&s] { s.EditSearchxChange(); };
-  EditSearch->OnDropText = [&s](const std::u16string& text) { s.DropTextTarget1Drop(text); };
-  btnSearch1->OnClick = [&s] { s.btnSearch1Click(); };
-  chkWholeWordsOnly->OnClick = [&s] { s.chkWholeWordsOnlyClick(); };
-  chkCaseSensitive->OnClick = [&s] { s.chkCaseSensitiveClick(); };
-  chkIgnoreAccents->OnClick = [&s] { s.chkIgnoreAccentsClick(); };
-  chkSearchInLang1->OnClick = [&s] { s.chkSearchInLang1Click(); };
-  chkSearchInLang2->OnClick = [&s] { s.chkSearchInLang2Click(); };
-  timerFirstLetterSearch->OnTimer = [&s] { s.timerFirstLetterSearchTimer(); };
-  timerListViewSearch->OnTimer = [&s] { s.timerListViewSearchTimer(); };
-
+  // The listing handles the search box's changes, the option boxes and the
+  // browsing timers itself.
+  TResultsListing& listing = *Listing;
+  EditSearch->OnDropText = [&listing](const std::u16string& text) { listing.DropTextTarget1Drop(text); };
+  btnSearch1->OnClick = [&listing] { listing.btnSearch1Click(); };
   rbDisplayOrder1->OnClick = [this] { rbDisplayOrder1Click(); };
   rbDisplayOrder2->OnClick = [this] { rbDisplayOrder2Click(); };
   rbIntLang1->OnClick = [this] { rbIntLang1Click(); };
@@ -234,8 +226,7 @@ void TfMain::CreateListing() {
       static_cast<ISearchHost&>(*this));
 }
 
-// The results list and the notes panel at their designed places, and the
-// column widths of the edition's languages.
+// The results list and the notes panel at their designed places.
 void TfMain::PlaceResultsAndNotes() {
   pResults->SetLeft(8);
   pResults->SetWidth(500);
@@ -246,14 +237,6 @@ void TfMain::PlaceResultsAndNotes() {
   pNotes->SetWidth(303);
   reNotes->SetWidth(Settings.NotesEditWidth);
   scrNotes->SetBounds({reNotes->Width() + 5, scrNotes->Top(), 19, scrNotes->Height()});
-
-  if (Settings.NumbOfLanguages == 1) {
-    Listing->ColumnWidth1 = 490;
-    Listing->ColumnWidth2 = 0;
-  } else {
-    Listing->ColumnWidth1 = 245;
-    Listing->ColumnWidth2 = 255;
-  }
 }
 
 // The option groups side by side: the window narrows by the search options'
@@ -284,10 +267,6 @@ void TfMain::ApplyCompactOptions() {
     c->SetWidth(c->Width() - d);
   if (Settings.HasNotes == 1) pNotes->SetLeft(pNotes->Left() - d);
   ShrinkWindow(d, 0);
-  if (Settings.NumbOfLanguages == 1) {
-    Listing->ColumnWidth1 = 340;
-    Listing->ColumnWidth2 = 0;
-  }
 }
 
 // What the edition shows: accent option, notes panel, language controls.

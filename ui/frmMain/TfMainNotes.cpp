@@ -14,7 +14,7 @@ void TfMain::GetNotes() {
   if (Settings.HasNotes != 1) return;
   const int r = SelectedRow();
   if (r < 0) return;
-  const std::int32_t id = Listing->ResultEntryIndexes.at(static_cast<std::size_t>(r));
+  const std::int32_t id = Listing->ResultEntryIndexes().at(static_cast<std::size_t>(r));
   const std::u16string note = Store.DecryptThis(Store.EntryNotes.at(static_cast<std::size_t>(id)));
   const std::u16string caption = lvResults->RowCaption(r);
   SetNotesText(note, caption);

@@ -1,6 +1,6 @@
 // The results list's own behaviour: no horizontal bar, the cell under the
-// pointer, copying and dragging a cell, and the display-order switch.
-#include "edition/TextHelpers.h"
+// pointer, copying and dragging a cell; the display-order switch goes to the
+// listing.
 #include "search/CellText.h"
 #include "ui/frmMain/TfMain.h"
 
@@ -19,7 +19,7 @@ int TfMain::SelectedRow() const {
 }
 
 std::u16string TfMain::CellUnderPointer(int row) const {
-  if (LastListMouseX > Listing->ColumnWidth1 && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
+  if (LastListMouseX > Listing->ColumnWidth1() && lvResults->RowHasSubItem(row)) return lvResults->RowSubItem(row);
   return lvResults->RowCaption(row);
 }
 
@@ -58,22 +58,8 @@ void TfMain::miResultsCopyClick() {
   Toolkit.Clipboard().SetText(RemoveBracketed(cell));
 }
 
-void TfMain::rbDisplayOrder1Click() {
-  Listing->AllDataListed = false;
-  if (!lblResultsCount->Caption().empty()) {
-    Listing->FullSearch();
-    return;
-  }
-  const std::u16string text = Trim(EditSearch->Text());
-  if (text.empty()) {
-    Listing->FirstLetterSearch(true);
-    return;
-  }
-  if (lvResults->RowCount() == 0) return;
-  Listing->FirstLetterSearch(false);
-  if (text.size() >= 2) Listing->SearchListView(Trim(LowerCaseAscii(EditSearch->Text())));
-}
+void TfMain::rbDisplayOrder1Click() { Listing->DisplayOrderChanged(); }
 
-void TfMain::rbDisplayOrder2Click() { rbDisplayOrder1Click(); }
+void TfMain::rbDisplayOrder2Click() { Listing->DisplayOrderChanged(); }
 
 }  // namespace gv
