@@ -1,9 +1,9 @@
 #include "edition/TextHelpers.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <array>
+
+#include "edition/UnicodeTables.h"
 
 namespace gv {
 
@@ -96,9 +96,7 @@ std::u16string LowerCaseFull(std::u16string_view text) {
       if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
       continue;
     }
-    const UChar32 lower = u_tolower(static_cast<UChar32>(c));
-    // A simple mapping that would leave the BMP cannot be one code unit.
-    if (lower >= 0 && lower <= 0xFFFF) c = static_cast<char16_t>(lower);
+    c = SimpleLowerCase(c);
   }
   return result;
 }

@@ -33,3 +33,9 @@ grep -qx 'Name=Fire Safety Glossary' build-edition/net.example.fire.FireSafetyGl
 grep -qx 'Exec=fire-safety-glossary' build-edition/net.example.fire.FireSafetyGlossary.desktop
 grep -q '<id>net.example.fire.FireSafetyGlossary</id>' build-edition/net.example.fire.FireSafetyGlossary.metainfo.xml
 echo "own edition: build-edition/app/fire-safety-glossary with its desktop entry and AppStream data"
+
+# Windows: the program and its Qt-free suites cross-built with MinGW-w64,
+# the suites run under Wine (headless, in an Xvfb of their own).
+scripts/build-windows.sh --test
+# The real Windows program under Wine, driven through X input.
+scripts/windows-scripted-run.sh build-win32

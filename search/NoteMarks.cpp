@@ -1,14 +1,13 @@
 #include "search/NoteMarks.h"
 
-#include <unicode/uchar.h>
-
 #include "edition/TextHelpers.h"
+#include "edition/UnicodeTables.h"
 
 namespace gv {
 
 namespace {
 
-bool IsWordCharacter(char16_t c) { return c == u'_' || u_isalnum(static_cast<UChar32>(c)); }
+bool IsWordCharacter(char16_t c) { return c == u'_' || IsLetterOrDigit(c); }
 
 bool AtWordBoundaries(const std::u16string& text, std::size_t start, std::size_t length) {
   const bool startsWord = start == 0 || !IsWordCharacter(text[start - 1]);

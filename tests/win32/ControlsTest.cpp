@@ -1,0 +1,267 @@
+// The controls through the messages Windows sends them.
+#include "tests/win32/Win32Fixture.h"
+#include "ui/win32/Win32Controls.h"
+#include "toolkit/Picture.h"
+#include "ui/win32/Win32ListView.h"
+
+namespace gv::w32 {
+namespace {
+
+using Controls = Win32Fixture;
+
+TEST_F(Controls, PastedTextBecomesOneLineWithinTheLimit) {
+  const struct {
+    std::u16string Pasted, Shown;
+  } cases[] = {
+      {u"fire\r\nalarm", u"fire  alarm"},
+      {u"tab\there", u"tab here"},
+      {u"nul\u0001\u007F\u0085end", u"nul   end"},
+      {u"line\u2028para\u2029", u"line para "},
+      {u"\u00E9\u00E8 plain", u"\u00E9\u00E8 plain"},
+      {std::u16string(50, u'x'), std::u16string(40, u'x')},
+  };
+  auto edit = toolkit.CreateEdit(*window);
+  edit->SetBounds({10, 10, 300, 22});
+  edit->SetMaxLength(40);
+  int changes = 0;
+  edit->OnChange = [&] { ++changes; };
+  for (const auto& c : cases) {
+    edit->SetText(u"");
+    changes = 0;
+    PutOnClipboard(c.Pasted);
+    ASSERT_TRUE(edit->SetFocus());
+    Key('V', true);  // Ctrl+V: the edit's own WM_PASTE
+    EXPECT_EQ(edit->Text(), c.Shown);
+    EXPECT_GE(changes, 1);
+  }
+}
+
+TEST_F(Controls, TextSetByCodeIsOneLineAndRaisesOnChange) {
+  auto edit = toolkit.CreateEdit(*window);
+  int changes = 0;
+  edit->OnChange = [&] { ++changes; };
+  edit->SetText(u"a\nb");
+  EXPECT_EQ(edit->Text(), u"a b");
+  EXPECT_EQ(changes, 1);
+  edit->SetSelStart(1);
+  edit->SetSelLength(2);
+  EXPECT_EQ(edit->SelStart(), 1);
+  EXPECT_EQ(edit->SelLength(), 2);
+}
+
+TEST_F(Controls, EditTakesTheFocusOnlyWhenItCan) {
+  auto edit = toolkit.CreateEdit(*window);
+  edit->SetBounds({10, 10, 100, 22});
+  edit->SetEnabled(false);
+  EXPECT_FALSE(edit->SetFocus());
+  edit->SetEnabled(true);
+  edit->SetVisible(false);
+  EXPECT_FALSE(edit->SetFocus());
+  edit->SetVisible(true);
+  EXPECT_TRUE(edit->SetFocus());
+  EXPECT_TRUE(edit->Focused());
+}
+
+TEST_F(Controls, RadioButtonReportsOnlyBecomingChecked) {
+  auto first = toolkit.CreateRadioButton(*window);
+  auto second = toolkit.CreateRadioButton(*window);
+  first->SetBounds({10, 10, 100, 20});
+  second->SetBounds({10, 30, 100, 20});
+  int firstClicks = 0, secondClicks = 0;
+  first->OnClick = [&] { ++firstClicks; };
+  second->OnClick = [&] { ++secondClicks; };
+  first->SetChecked(true);
+  EXPECT_EQ(firstClicks, 0);  // code does not click
+  SendMessageW(HandleOf(*second), BM_CLICK, 0, 0);
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_TRUE(second->Checked());
+  EXPECT_FALSE(first->Checked());
+  SendMessageW(HandleOf(*second), BM_CLICK, 0, 0);
+  EXPECT_EQ(secondClicks, 1);  // already checked
+  second->SetChecked(false);
+  first->SetChecked(true);
+  EXPECT_FALSE(second->Checked());
+}
+
+TEST_F(Controls, CheckBoxClickToggles) {
+  auto box = toolkit.CreateCheckBox(*window);
+  box->SetBounds({10, 10, 120, 20});
+  int clicks = 0;
+  box->OnClick = [&] { ++clicks; };
+  SendMessageW(HandleOf(*box), BM_CLICK, 0, 0);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(clicks, 1);
+  box->SetChecked(false);
+  EXPECT_EQ(clicks, 1);
+}
+
+class ListViewTest : public Win32Fixture {
+ protected:
+  void SetUp() override {
+    Win32Fixture::SetUp();
+    list = toolkit.CreateListView(*window);
+    list->SetBounds({10, 10, 300, 200});
+    list->SetRowSelect(true);
+    list->SetShowColumnHeaders(false);
+    list->AddColumn(140);
+    list->AddColumn(140);
+    list->BeginUpdate();
+    for (int i = 0; i < 40; ++i) list->AddRow(u"term " + std::u16string(1, char16_t(u'A' + i % 26)), u"vertaling");
+    list->AddRow(u"no counterpart");
+    list->EndUpdate();
+    list->OnSelectItem = [this](int row, bool selected) { events.push_back(selected ? row : -1 - row); };
+  }
+  std::unique_ptr<tk::TListView> list;
+  std::vector<int> events;
+};
+
+TEST_F(ListViewTest, RowsKeepTheirOrderAndCells) {
+  EXPECT_EQ(list->RowCount(), 41);
+  EXPECT_EQ(list->ColumnCount(), 2);
+  EXPECT_EQ(list->ColumnWidth(1), 140);
+  EXPECT_EQ(list->RowCaption(1), u"term B");
+  EXPECT_EQ(list->RowSubItem(1), u"vertaling");
+  EXPECT_TRUE(list->RowHasSubItem(1));
+  EXPECT_FALSE(list->RowHasSubItem(40));
+  list->ClearRows();
+  EXPECT_EQ(list->RowCount(), 0);
+}
+
+// The listing adds its rows first and the columns after them.
+TEST_F(ListViewTest, SubItemsAddedBeforeTheirColumnShowOnceItIsThere) {
+  list->ClearRows();
+  list->ClearColumns();
+  list->AddRow(u"alarm", u"alarm");
+  list->AddRow(u"detector", u"melder");
+  list->AddRow(u"no counterpart");
+  list->AddColumn(140);
+  list->AddColumn(140);
+  EXPECT_EQ(list->RowSubItem(1), u"melder");
+  EXPECT_EQ(list->RowSubItem(0), u"alarm");
+  EXPECT_EQ(list->RowSubItem(2), u"");
+  EXPECT_FALSE(list->RowHasSubItem(2));
+}
+
+TEST_F(ListViewTest, SelectionRaisesOnSelectItemOnce) {
+  list->SetItemIndex(3);
+  list->SetItemIndex(5);
+  EXPECT_EQ(list->ItemIndex(), 5);
+  EXPECT_TRUE(list->RowSelected(5));
+  EXPECT_FALSE(list->RowSelected(3));
+  EXPECT_EQ(events, (std::vector<int>{3, -1 - 3, 5}));
+  list->SetItemIndex(-1);
+  EXPECT_EQ(list->ItemIndex(), -1);
+}
+
+TEST_F(ListViewTest, APressSelectsTheRowUnderThePointerAndIsReported) {
+  RECT row;
+  ASSERT_TRUE(ListView_GetItemRect(HandleOf(*list), 2, &row, LVIR_BOUNDS));
+  tk::TMouseButton button = tk::TMouseButton::Middle;
+  int x = -1;
+  list->OnMouseDown = [&](tk::TMouseButton b, int px, int) {
+    button = b;
+    x = px;
+  };
+  SendMessageW(HandleOf(*list), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, row.top + 2));
+  EXPECT_EQ(list->ItemIndex(), 2);  // the second column's cell selects its row too
+  EXPECT_EQ(button, tk::TMouseButton::Left);
+  EXPECT_EQ(x, 200);
+}
+
+TEST_F(ListViewTest, ScrollIntoViewAndTheMenuPoint) {
+  list->SetItemIndex(39);
+  list->ScrollIntoView(39, false);
+  RECT row, client;
+  ListView_GetItemRect(HandleOf(*list), 39, &row, LVIR_BOUNDS);
+  GetClientRect(HandleOf(*list), &client);
+  EXPECT_GE(row.top, client.top);
+  EXPECT_LE(row.bottom, client.bottom);
+  POINT expected{row.left, row.bottom};
+  ClientToScreen(HandleOf(*list), &expected);
+  EXPECT_EQ(list->SelectedRowScreenPoint(), (tk::TPoint{expected.x, expected.y}));
+}
+
+TEST_F(Controls, RichEditPositionsCountALineBreakOnce) {
+  auto rich = toolkit.CreateRichEdit(*window);
+  rich->SetBounds({10, 10, 300, 100});
+  rich->SetText(u"first line\nsecond alarm\r\nthird");
+  EXPECT_EQ(rich->Text(), u"first line\r\nsecond alarm\r\nthird");
+  EXPECT_EQ(rich->LineCount(), 3);
+  rich->SetSelStart(18);  // "alarm": 10 + 1 + 7
+  rich->SetSelLength(5);
+  EXPECT_EQ(rich->SelectedText(), u"alarm");
+  rich->SetSelectionFormat({255, 0, 0}, true, false, false, false, 0);
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof format;
+  SendMessageW(HandleOf(*rich), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_EQ(format.crTextColor, RGB(255, 0, 0));
+  EXPECT_TRUE(format.dwEffects & CFE_BOLD);
+  rich->SetText(u"plain again");
+  rich->SelectAll();
+  SendMessageW(HandleOf(*rich), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_FALSE(format.dwEffects & CFE_BOLD);
+}
+
+TEST_F(Controls, LabelSizesToItsText) {
+  auto label = toolkit.CreateLabel(*window, tk::TLabelStyle{});
+  label->SetBounds({10, 10, 0, 0});
+  label->SetCaption(u"1234 results");
+  const int width = label->Width();
+  EXPECT_GT(width, 20);
+  label->SetCaption(u"1234 results in the whole glossary");
+  EXPECT_GT(label->Width(), width);
+  tk::TLabelStyle right;
+  right.AlignRight = true;
+  auto count = toolkit.CreateLabel(*window, right);
+  count->SetBounds({100, 10, 200, 0});
+  count->SetCaption(u"12");
+  EXPECT_EQ(count->Left() + count->Width(), 300);  // keeps its right edge
+}
+
+}  // namespace
+}  // namespace gv::w32
+
+namespace gv::w32 {
+namespace {
+
+// The pictures come from the resources rendered at build time, at twice
+// their size and with their transparency.
+TEST_F(Controls, PicturesAreCompiledInWithTheirTransparency) {
+  const struct {
+    const char* Name;
+    int Width, Height;
+  } pictures[] = {{tk::kPictureImage1, 27, 129}, {tk::kPictureImage2, 140, 41}, {tk::kPictureInfo, 15, 15}};
+  for (const auto& p : pictures) {
+    auto bitmap = static_cast<HBITMAP>(LoadImageA(Instance(), p.Name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(bitmap, nullptr) << p.Name;
+    DIBSECTION dib{};
+    ASSERT_TRUE(GetObjectW(bitmap, sizeof dib, &dib));
+    EXPECT_EQ(dib.dsBm.bmWidth, 2 * p.Width) << p.Name;
+    EXPECT_EQ(dib.dsBm.bmHeight, 2 * p.Height) << p.Name;
+    EXPECT_EQ(dib.dsBm.bmBitsPixel, 32) << p.Name;
+    DeleteObject(bitmap);
+  }
+  // The information icon is round: its corner is transparent, its middle not.
+  auto info = static_cast<HBITMAP>(LoadImageA(Instance(), tk::kPictureInfo, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  DIBSECTION dib{};
+  GetObjectW(info, sizeof dib, &dib);
+  const auto* pixels = static_cast<const BYTE*>(dib.dsBm.bmBits);
+  const int w = dib.dsBm.bmWidth;
+  EXPECT_EQ(pixels[3], 0);
+  EXPECT_EQ(pixels[(15 * w + 15) * 4 + 3], 255);
+  DeleteObject(info);
+  EXPECT_NE(LoadIconW(Instance(), L"MAINICON"), nullptr);
+}
+
+TEST_F(Controls, PictureReportsClicks) {
+  auto picture = toolkit.CreatePicture(*window, tk::kPictureImage2);
+  picture->SetBounds({10, 10, 140, 41});
+  int clicks = 0;
+  picture->OnClick = [&] { ++clicks; };
+  SendMessageW(HandleOf(*picture), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(HandleOf(*picture), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace gv::w32

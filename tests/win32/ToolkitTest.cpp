@@ -1,0 +1,166 @@
+// The window, the keyboard's Return and Tab, timers, clipboard and cursor.
+#include "tests/win32/Win32Fixture.h"
+#include "ui/win32/Win32Controls.h"
+
+namespace gv::w32 {
+namespace {
+
+using ToolkitWindow = Win32Fixture;
+
+TEST_F(ToolkitWindow, CaptionBarMovesTheWindowButItsButtonsAreButtons) {
+  RECT frame;
+  GetWindowRect(window->Handle(), &frame);
+  const auto hit = [&](int x, int y) {
+    return SendMessageW(window->Handle(), WM_NCHITTEST, 0, MAKELPARAM(frame.left + x, frame.top + y));
+  };
+  EXPECT_EQ(hit(window->OuterWidth() / 2, 5), HTCAPTION);
+  for (auto button : {TWin32Window::TCaptionButton::SystemMenu, TWin32Window::TCaptionButton::RollUp,
+                      TWin32Window::TCaptionButton::Minimise}) {
+    const RECT r = window->ButtonRect(button);
+    EXPECT_EQ(window->ButtonAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), button);
+    EXPECT_EQ(hit((r.left + r.right) / 2, (r.top + r.bottom) / 2), HTCLIENT);
+  }
+  EXPECT_EQ(hit(50, window->CaptionHeight() + 20), HTCLIENT);
+}
+
+TEST_F(ToolkitWindow, SizesAndRollUp) {
+  RECT r;
+  GetWindowRect(window->Handle(), &r);
+  EXPECT_EQ(r.right - r.left, window->OuterWidth());
+  EXPECT_EQ(r.bottom - r.top, window->OuterHeight());
+  EXPECT_EQ(window->OuterHeight(), 300 + window->CaptionHeight() + 2 * TWin32Window::kBorder);
+
+  const RECT roll = window->ButtonRect(TWin32Window::TCaptionButton::RollUp);
+  const LPARAM at = MAKELPARAM(roll.left + 2, roll.top + 2);
+  SendMessageW(window->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(window->Handle(), WM_LBUTTONUP, 0, at);
+  GetWindowRect(window->Handle(), &r);
+  EXPECT_TRUE(window->RolledUp());
+  EXPECT_EQ(r.bottom - r.top, window->CaptionHeight() + 2 * TWin32Window::kBorder);
+  SendMessageW(window->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(window->Handle(), WM_LBUTTONUP, 0, at);
+  GetWindowRect(window->Handle(), &r);
+  EXPECT_EQ(r.bottom - r.top, window->OuterHeight());
+}
+
+TEST_F(ToolkitWindow, StayOnTopNeitherMovesNorSizes) {
+  RECT before, after;
+  GetWindowRect(window->Handle(), &before);
+  window->SetStayOnTop(true);
+  EXPECT_TRUE(GetWindowLongW(window->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(window->StayOnTop());
+  GetWindowRect(window->Handle(), &after);
+  EXPECT_TRUE(EqualRect(&before, &after));
+  window->SetStayOnTop(false);
+  EXPECT_FALSE(window->StayOnTop());
+}
+
+TEST_F(ToolkitWindow, AnchoredControlsFollowTheEdges) {
+  auto right = toolkit.CreateButton(*window);
+  auto bottom = toolkit.CreateButton(*window);
+  auto still = toolkit.CreateButton(*window);
+  right->SetBounds({300, 10, 50, 20});
+  bottom->SetBounds({10, 250, 50, 20});
+  still->SetBounds({100, 100, 50, 20});
+  right->SetAnchors(true, false);
+  bottom->SetAnchors(false, true);
+  window->SetClientSize(450, 280);
+  EXPECT_EQ(right->Left(), 350);
+  EXPECT_EQ(right->Top(), 10);
+  EXPECT_EQ(bottom->Top(), 230);
+  EXPECT_EQ(bottom->Left(), 10);
+  EXPECT_EQ(still->Left(), 100);
+  EXPECT_EQ(still->Top(), 100);
+}
+
+class ReturnKey : public Win32Fixture {
+ protected:
+  void SetUp() override {
+    Win32Fixture::SetUp();
+    edit = toolkit.CreateEdit(*window);
+    edit->SetBounds({10, 10, 200, 22});
+    check = toolkit.CreateCheckBox(*window);
+    check->SetBounds({10, 40, 200, 20});
+    search = toolkit.CreateButton(*window);
+    search->SetBounds({220, 10, 80, 24});
+    search->SetDefault(true);
+    search->OnClick = [this] { ++presses; };
+    window->SetTabOrder({edit.get(), check.get(), search.get()});
+    SetForegroundWindow(window->Handle());
+    Pump();
+  }
+  std::unique_ptr<tk::TEdit> edit;
+  std::unique_ptr<tk::TCheckBox> check;
+  std::unique_ptr<tk::TButton> search;
+  int presses = 0;
+};
+
+TEST_F(ReturnKey, PressesTheDefaultButtonFromAnyControl) {
+  ASSERT_TRUE(edit->SetFocus());
+  Key(VK_RETURN);
+  EXPECT_EQ(presses, 1);
+  SetFocus(HandleOf(*check));
+  Key(VK_RETURN);
+  EXPECT_EQ(presses, 2);
+}
+
+TEST_F(ReturnKey, NotWhileTheButtonIsDisabledNorByAHeldKey) {
+  ASSERT_TRUE(edit->SetFocus());
+  search->SetEnabled(false);
+  Key(VK_RETURN);
+  EXPECT_EQ(presses, 0);
+  search->SetEnabled(true);
+  // A repeat of a held key carries bit 30 ("was down").
+  PostMessageW(HandleOf(*edit), WM_KEYDOWN, VK_RETURN, 1 | (1 << 30));
+  Pump();
+  EXPECT_EQ(presses, 0);
+}
+
+TEST_F(ReturnKey, TabFollowsTheChainAndSkipsDisabledControls) {
+  ASSERT_TRUE(edit->SetFocus());
+  Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), HandleOf(*check));
+  check->SetEnabled(false);
+  ASSERT_TRUE(edit->SetFocus());
+  Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), HandleOf(*search));
+  Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), HandleOf(*edit));
+}
+
+TEST_F(ToolkitWindow, TimerTicksThroughTheMessageLoop) {
+  auto timer = toolkit.CreateTimer(20);
+  int ticks = 0;
+  timer->OnTimer = [&] {
+    ++ticks;
+    timer->SetEnabled(false);
+  };
+  EXPECT_FALSE(timer->Enabled());
+  timer->SetEnabled(true);
+  for (int i = 0; i < 200 && ticks == 0; ++i) {
+    Sleep(5);
+    Pump();
+  }
+  EXPECT_EQ(ticks, 1);
+  EXPECT_FALSE(timer->Enabled());
+}
+
+TEST_F(ToolkitWindow, ClipboardHoldsUnicodeText) {
+  const std::u16string text = u"brandmeldcentrale \u00E9\u00EB \u20AC\r\nline";
+  toolkit.Clipboard().SetText(text);
+  EXPECT_EQ(ClipboardText(), text);
+}
+
+TEST_F(ToolkitWindow, HourglassIsTheCursorOverEveryControl) {
+  auto edit = toolkit.CreateEdit(*window);
+  toolkit.Application().SetCursor(tk::TCursor::Hourglass);
+  EXPECT_EQ(toolkit.Application().Cursor(), tk::TCursor::Hourglass);
+  SendMessageW(HandleOf(*edit), WM_SETCURSOR, reinterpret_cast<WPARAM>(HandleOf(*edit)),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_WAIT));
+  toolkit.Application().SetCursor(tk::TCursor::Default);
+  EXPECT_EQ(ForcedCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace gv::w32

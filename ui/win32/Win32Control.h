@@ -1,0 +1,77 @@
+#pragma once
+// One native child window behind a toolkit control: place, visibility,
+// enabled state, caption, z-order, anchors and accessible name.
+#include "ui/win32/Win32Base.h"
+
+namespace gv::w32 {
+
+class THandleOwner {
+ public:
+  virtual ~THandleOwner() = default;
+  virtual HWND Handle() const = 0;
+};
+
+void SetAccessibleNameOf(HWND window, const std::u16string& name);
+
+template <class TInterface>
+class TWin32Control : public TInterface, public TMessageTarget, public THandleOwner {
+ public:
+  TWin32Control(HWND parent, const wchar_t* windowClass, DWORD style, DWORD exStyle = 0)
+      : handle_(CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
+                                Instance(), nullptr)) {
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+    SetTarget(handle_, this);
+  }
+  ~TWin32Control() override {
+    if (IsWindow(handle_)) {
+      SetTarget(handle_, nullptr);
+      DestroyWindow(handle_);
+    }
+  }
+  TWin32Control(const TWin32Control&) = delete;
+  TWin32Control& operator=(const TWin32Control&) = delete;
+
+  HWND Handle() const override { return handle_; }
+
+  tk::TRect Bounds() const override { return bounds_; }
+  void SetBounds(const tk::TRect& r) override {
+    bounds_ = r;
+    MoveWindow(handle_, r.Left, r.Top, r.Width, r.Height, TRUE);
+  }
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override {
+    visible_ = visible;
+    ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+  }
+  bool Enabled() const override { return IsWindowEnabled(handle_) != FALSE; }
+  void SetEnabled(bool enabled) override { EnableWindow(handle_, enabled ? TRUE : FALSE); }
+  std::u16string Caption() const override { return WindowText(handle_); }
+  void SetCaption(const std::u16string& caption) override { SetWindowTextW(handle_, Wide(caption)); }
+  void BringToFront() override {
+    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  void SetAnchors(bool right, bool bottom) override {
+    anchorRight_ = right;
+    anchorBottom_ = bottom;
+  }
+  void SetAccessibleName(const std::u16string& name) override { SetAccessibleNameOf(handle_, name); }
+
+  void ClientResized(int dx, int dy) override {
+    if (!anchorRight_ && !anchorBottom_) return;
+    tk::TRect r = bounds_;
+    if (anchorRight_) r.Left += dx;
+    if (anchorBottom_) r.Top += dy;
+    SetBounds(r);
+  }
+
+ protected:
+  HWND handle_;
+
+ private:
+  tk::TRect bounds_;
+  bool visible_ = true;
+  bool anchorRight_ = false;
+  bool anchorBottom_ = false;
+};
+
+}  // namespace gv::w32

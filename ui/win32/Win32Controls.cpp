@@ -1,0 +1,282 @@
+#include "ui/win32/Win32Controls.h"
+
+#include <algorithm>
+
+namespace gv::w32 {
+
+std::u16string WithCrLf(const std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' || text[i] == u'\n') {
+      out += u"\r\n";
+      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// --- buttons ---
+
+TWin32Button::TWin32Button(HWND parent) : TWin32Control(parent, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP) {}
+
+void TWin32Button::SetDefault(bool isDefault) {
+  default_ = isDefault;
+  SendMessageW(handle_, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+void TWin32Button::Command(int code) {
+  if (code == BN_CLICKED && OnClick) OnClick();
+}
+
+bool TWin32Button::PressAsDefault() {
+  if (!default_ || !IsWindowEnabled(handle_) || !IsWindowVisible(handle_)) return false;
+  if (OnClick) OnClick();
+  return true;
+}
+
+TWin32CheckBox::TWin32CheckBox(HWND parent) : TWin32Control(parent, WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP) {}
+
+bool TWin32CheckBox::Checked() const { return SendMessageW(handle_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TWin32CheckBox::SetChecked(bool checked) {
+  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TWin32CheckBox::Command(int code) {
+  if (code == BN_CLICKED && OnClick) OnClick();
+}
+
+// BS_AUTORADIOBUTTON unchecks the others of the same parent (their group).
+TWin32RadioButton::TWin32RadioButton(HWND parent)
+    : TWin32Control(parent, WC_BUTTONW, BS_AUTORADIOBUTTON | WS_TABSTOP) {}
+
+bool TWin32RadioButton::Checked() const { return SendMessageW(handle_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TWin32RadioButton::SetChecked(bool checked) {
+  if (checked) {
+    // The others of the group go off, as a click would do it.
+    for (HWND sibling = GetWindow(GetParent(handle_), GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT))
+      if (sibling != handle_ && (GetWindowLongW(sibling, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+        SendMessageW(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  wasChecked_ = checked;
+}
+
+void TWin32RadioButton::Command(int code) {
+  if (code != BN_CLICKED) return;
+  const bool nowChecked = Checked();
+  const bool becameChecked = nowChecked && !wasChecked_;
+  wasChecked_ = nowChecked;
+  if (becameChecked && OnClick) OnClick();
+}
+
+// --- edit box ---
+
+namespace {
+
+LRESULT CALLBACK EditSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+  if (message == WM_PASTE) {
+    reinterpret_cast<TWin32Edit*>(data)->PasteOneLine();
+    return 0;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+std::u16string ClipboardText(HWND owner) {
+  std::u16string text;
+  if (!OpenClipboard(owner)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = FromWide(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+}  // namespace
+
+void AttachDropTarget(TWin32Edit& edit, void*& dropTarget);  // Win32DropTarget.cpp
+void DetachDropTarget(HWND window, void*& dropTarget);
+
+TWin32Edit::TWin32Edit(HWND parent) : TWin32Control(parent, WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE) {
+  SetWindowSubclass(handle_, EditSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+  AttachDropTarget(*this, dropTarget_);
+}
+
+TWin32Edit::~TWin32Edit() {
+  DetachDropTarget(handle_, dropTarget_);
+  RemoveWindowSubclass(handle_, EditSubclass, 1);
+}
+
+void TWin32Edit::SetMaxLength(int length) {
+  maxLength_ = std::max(length, 0);
+  SendMessageW(handle_, EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+bool TWin32Edit::SetFocus() {
+  if (!IsWindowVisible(handle_) || !IsWindowEnabled(handle_)) return false;
+  ::SetFocus(handle_);
+  return GetFocus() == handle_;
+}
+
+int TWin32Edit::SelStart() const {
+  DWORD start = 0;
+  SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return static_cast<int>(start);
+}
+
+void TWin32Edit::SetSelStart(int position) { SendMessageW(handle_, EM_SETSEL, position, position); }
+
+int TWin32Edit::SelLength() const {
+  DWORD start = 0, end = 0;
+  SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(end - start);
+}
+
+void TWin32Edit::SetSelLength(int length) {
+  const int start = SelStart();
+  SendMessageW(handle_, EM_SETSEL, start, start + length);
+}
+
+void TWin32Edit::Command(int code) {
+  if (code == EN_CHANGE && OnChange) OnChange();
+}
+
+void TWin32Edit::PasteOneLine() {
+  // EM_REPLACESEL keeps to the length limit, as typing does.
+  const std::u16string text = OneLine(ClipboardText(handle_));
+  SendMessageW(handle_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(text)));
+}
+
+// --- label ---
+
+TWin32Label::TWin32Label(HWND parent, const tk::TLabelStyle& style)
+    : TWin32Control(
+          parent, WC_STATICW,
+          SS_NOTIFY | SS_NOPREFIX | (style.AlignRight ? SS_RIGHT : (style.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))),
+      style_(style) {
+  if (style.PointSize > 0) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(style.PointSize)), FALSE);
+}
+
+void TWin32Label::SetCaption(const std::u16string& caption) {
+  TWin32Control::SetCaption(caption);
+  FitToText();
+}
+
+void TWin32Label::SetBounds(const tk::TRect& r) {
+  TWin32Control::SetBounds(r);
+  FitToText();
+}
+
+void TWin32Label::FitToText() {
+  if (!style_.AutoSize) return;
+  const std::u16string text = Caption();
+  HDC dc = GetDC(handle_);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(handle_, WM_GETFONT, 0, 0)));
+  tk::TRect r = Bounds();
+  RECT box{0, 0, style_.WordWrap ? r.Width : 0, 0};
+  DrawTextW(dc, text.empty() ? L" " : Wide(text), -1, &box,
+            DT_CALCRECT | DT_NOPREFIX | (style_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE));
+  SelectObject(dc, old);
+  ReleaseDC(handle_, dc);
+  if (!style_.WordWrap) {
+    if (style_.AlignRight) r.Left += r.Width - box.right;  // keeps the right edge
+    r.Width = box.right;
+  }
+  r.Height = box.bottom;
+  TWin32Control::SetBounds(r);
+}
+
+void TWin32Label::Command(int code) {
+  if (code == STN_CLICKED && OnClick) OnClick();
+}
+
+HBRUSH TWin32Label::ColorStatic(HDC dc) {
+  SetBkMode(dc, TRANSPARENT);
+  return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+// --- progress bar, memo ---
+
+TWin32ProgressBar::TWin32ProgressBar(HWND parent) : TWin32Control(parent, PROGRESS_CLASSW, 0) {
+  SendMessageW(handle_, PBM_SETRANGE32, 0, 100);
+}
+
+int TWin32ProgressBar::Position() const { return static_cast<int>(SendMessageW(handle_, PBM_GETPOS, 0, 0)); }
+
+void TWin32ProgressBar::SetPosition(int position) { SendMessageW(handle_, PBM_SETPOS, position, 0); }
+
+void TWin32ProgressBar::SetColors(tk::TColor background, tk::TColor bar) {
+  SendMessageW(handle_, PBM_SETBKCOLOR, 0, ColorRef(background));
+  SendMessageW(handle_, PBM_SETBARCOLOR, 0, ColorRef(bar));
+}
+
+TWin32Memo::TWin32Memo(HWND parent)
+    : TWin32Control(parent, WC_EDITW, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE) {}
+
+void TWin32Memo::SetText(const std::u16string& text) { SetCaption(WithCrLf(text)); }
+
+HBRUSH TWin32Memo::ColorStatic(HDC dc) {
+  SetBkColor(dc, RGB(255, 255, 255));
+  return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
+
+// --- panel, group box ---
+
+TWin32Panel::TWin32Panel(HWND parent, tk::TPanelStyle style)
+    : TWin32Control(
+          parent, ContainerClass(), WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+          WS_EX_CONTROLPARENT |
+              (style == tk::TPanelStyle::Framed || style == tk::TPanelStyle::Captioned ? WS_EX_STATICEDGE : 0)),
+      style_(style) {}
+
+void TWin32Panel::SetCaption(const std::u16string& caption) {
+  TWin32Control::SetCaption(caption);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+bool TWin32Panel::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_LBUTTONUP:
+      if (OnClick) OnClick();
+      return true;
+    case WM_MOUSEMOVE:
+      if (OnMouseMove) OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(handle_, &paint);
+      RECT box;
+      GetClientRect(handle_, &box);
+      FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+      if (style_ == tk::TPanelStyle::Raised) DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
+      EndPaint(handle_, &paint);
+      result = 0;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+TWin32GroupBox::TWin32GroupBox(HWND parent)
+    : TWin32Control(parent, ContainerClass(), WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT),
+      frame_(CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0, handle_, nullptr,
+                             Instance(), nullptr)) {
+  SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+}
+
+void TWin32GroupBox::SetBounds(const tk::TRect& r) {
+  TWin32Control::SetBounds(r);
+  SetWindowPos(frame_, HWND_BOTTOM, 0, 0, r.Width, r.Height, SWP_NOACTIVATE);
+}
+
+void TWin32GroupBox::SetCaption(const std::u16string& caption) { SetWindowTextW(frame_, Wide(caption)); }
+
+}  // namespace gv::w32
