@@ -88,7 +88,11 @@ click 130 251
 xdotool key ctrl+a BackSpace
 xdotool type --delay 100 detector
 xdotool key Return
-wait_for "the count" state_has "Static 70 matches"
+# The model: an entry matches when its two terms, joined and lower-cased,
+# contain the search text (plain ASCII here, so accents play no part).
+expected=$(awk -F'\t' '!/^#/ && NF >= 2 && index(tolower($1 " " $2), "detector") { n++ } END { print n }' \
+  data/edition/glossary.tsv)
+wait_for "the count" state_has "Static $expected matches"
 say "selected after the search: $(selected_row)"
 shot 2-full-search
 
