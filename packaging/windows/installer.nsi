@@ -2,7 +2,8 @@
 ; administrator), a Start-menu entry, and an uninstaller that the system's
 ; Apps list shows and that removes exactly what was installed.
 ; The build (Installer.cmake) passes GV_EDITION_NSH, the edition's names.
-Unicode true
+; 64-bit like the program, which needs 64-bit Windows anyway.
+Target amd64-unicode
 !include "${GV_EDITION_NSH}"
 !include "FileFunc.nsh"
 !include "MUI2.nsh"
