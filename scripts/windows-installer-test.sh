@@ -3,8 +3,9 @@
 # the portable zip holds the one program file; the installer, run silently,
 # puts the program, its Start-menu entry and its uninstall entry where a
 # per-user install belongs; the program starts from the entry with its
-# window title; the uninstaller the entry names removes all of it, and keeps
-# a folder that holds a file of the user's. Waits for states, never for fixed
+# window title; the uninstaller refuses while the program runs; the
+# uninstaller the entry names removes all of it, and keeps a folder that
+# holds a file of the user's. Waits for states, never for fixed
 # times.
 # Usage: scripts/windows-installer-test.sh [BUILD_DIR]   (default build-win32,
 # with the targets windows-setup and windows-zip built)
@@ -118,6 +119,15 @@ win=$(xdotool search --name "^$title\$" | head -1)
 tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$win")/cmdline" | grep -qiF "$win_instdir\\$program_name.exe" ||
   fail "the window does not belong to the installed program"
 import -window root "$out/1-installed-program.png"
+
+# A running program cannot be removed: the uninstaller stops and keeps all.
+# Run in place (_?=) so that wine waits for it.
+say "no uninstall while the program runs"
+if wine "$win_instdir\\uninstall.exe" /S "_?=$win_instdir" >"$out/uninstall.log" 2>&1; then
+  fail "the uninstaller reported success while the program ran"
+fi
+[ -f "$instdir/$program_name.exe" ] && [ -f "$instdir/uninstall.exe" ] && [ -f "$lnk" ] && key_exists ||
+  fail "the uninstaller removed part of the install while the program ran"
 xdotool windowfocus --sync "$win"
 xdotool key alt+F4
 wait_for "the program to close" bash -c "! xdotool search --name '^$title\$' >/dev/null"
@@ -127,7 +137,7 @@ wait_for "the program to close" bash -c "! xdotool search --name '^$title\$' >/d
 say "silent uninstall"
 quiet=$(reg_value QuietUninstallString | cut -f2)
 uninstaller=$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<<"$quiet")
-wine "$uninstaller" /S >"$out/uninstall.log" 2>&1 || fail "the uninstaller failed (see $out/uninstall.log)"
+wine "$uninstaller" /S >>"$out/uninstall.log" 2>&1 || fail "the uninstaller failed (see $out/uninstall.log)"
 # The key goes last.
 wait_for "the uninstall key to go" bash -c "! wine reg query '$key' >/dev/null 2>&1"
 [ ! -e "$instdir" ] || fail "$win_instdir is left, holding: $(ls "$instdir")"

@@ -69,6 +69,7 @@ if(GV_MAKENSIS)
     COMMENT "Making the installer ${GV_PROGRAM_NAME}-setup.exe" VERBATIM)
   add_custom_target(windows-setup DEPENDS ${gv_setup})
 else()
+  message(STATUS "makensis not found: the target windows-setup will stop (install the Debian package nsis)")
   add_custom_target(windows-setup
     COMMAND ${CMAKE_COMMAND} -E echo "windows-setup: makensis is missing: install the Debian package nsis"
     COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
