@@ -112,9 +112,12 @@ kb=$(du -k --apparent-size -c "$instdir"/* | tail -1 | cut -f1)
   fail "EstimatedSize should be about ${kb} KB, is 0x$size"
 
 say "the program starts from its Start-menu entry"
+# The title as a whole, its characters taken as they stand.
+title_pattern="^$(sed 's/[][\\.*^$(){}?+|]/\\&/g' <<<"$title")\$"
+window_up() { xdotool search --name "$title_pattern" >/dev/null; }
 wine start /unix "$lnk" >"$out/program.log" 2>&1
-wait_for "the window '$title'" bash -c "xdotool search --name '^$title\$' >/dev/null"
-win=$(xdotool search --name "^$title\$" | head -1)
+wait_for "the window '$title'" window_up
+win=$(xdotool search --name "$title_pattern" | head -1)
 # The window is the installed copy's, not the build's.
 tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$win")/cmdline" | grep -qiF "$win_instdir\\$program_name.exe" ||
   fail "the window does not belong to the installed program"
@@ -130,7 +133,7 @@ fi
   fail "the uninstaller removed part of the install while the program ran"
 xdotool windowfocus --sync "$win"
 xdotool key alt+F4
-wait_for "the program to close" bash -c "! xdotool search --name '^$title\$' >/dev/null"
+wait_for "the program to close" eval "! window_up"
 
 # The entry's own command, as the Apps list runs it. The uninstaller copies
 # itself away and returns at once: wait for what it removes.
