@@ -10,6 +10,8 @@
 #   GV_LANG1, GV_LANG2  the languages' names (GV_LANG2 empty in one-language editions)
 #   GV_GLOSSARY_SOURCE  the glossary source the settings name ([Build] GlossarySource,
 #                       by default glossary.tsv beside them)
+#   GV_EDITION_IDENTITY_TOOL  the native tool itself, for build steps that read the
+#                       settings too (`--licence`: the Windows installer's licence)
 # The settings file has one reader, the generator's: its settings part is
 # built here as a small program of its own (tools/glossary-gen/identity),
 # natively with the build machine's compiler even when the rest is
@@ -56,7 +58,8 @@ function(_gv_build_identity_tool out)
   include(${PROJECT_SOURCE_DIR}/tools/glossary-gen/SettingsReader.cmake)
   set(gen ${PROJECT_SOURCE_DIR}/tools/glossary-gen)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GV_SETTINGS_READER_SOURCES}
-               ${gen}/IdentityMain.cpp ${gen}/EditionFile.h ${gen}/EditionIdentity.h)
+               ${gen}/IdentityMain.cpp ${gen}/EditionFile.h ${gen}/EditionIdentity.h ${gen}/LicenceText.h
+               ${PROJECT_SOURCE_DIR}/edition/AboutMemo.h)
   set(${out} ${bin}/edition-identity PARENT_SCOPE)
 endfunction()
 
@@ -84,4 +87,5 @@ function(gv_read_edition_identity dir)
   foreach(name PROGRAM_NAME APP_ID SHORT_TITLE TITLE DESCRIPTION WEB_ADDRESS LANG1 LANG2 GLOSSARY_SOURCE)
     set(GV_${name} "${GV_${name}}" PARENT_SCOPE)
   endforeach()
+  set(GV_EDITION_IDENTITY_TOOL ${tool} PARENT_SCOPE)
 endfunction()

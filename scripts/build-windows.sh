@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows program and its tests with MinGW-w64: first the
 # build-time tools natively (build-host), then the cross build (build-win32).
-# Installs what is missing. Options: --test also runs the tests under Wine.
+# Then the installer and the portable zip. Installs what is missing.
+# Options: --test also runs the tests under Wine and checks the installer there.
 # Environment: GV_EDITION_DIR (edition folder), GV_WIN32_BUILD (build folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +41,9 @@ step "configuring the Windows build" cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=R
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake "-DGV_HOST_BUILD_DIR=$PWD/build-host" \
   "-DGV_EDITION_DIR=$edition" >/dev/null
 step "building for Windows" cmake --build "$build" -j"$jobs"
+step "making the installer and the portable zip" cmake --build "$build" -j"$jobs" --target windows-setup windows-zip
 
 if ((run_tests)); then
   step "the Windows tests under Wine" scripts/windows-test.sh "$build"
+  step "the installer and the zip under Wine" scripts/windows-installer-test.sh "$build"
 fi

@@ -37,5 +37,14 @@ echo "own edition: build-edition/app/fire-safety-glossary with its desktop entry
 # Windows: the program and its Qt-free suites cross-built with MinGW-w64,
 # the suites run under Wine (headless, in an Xvfb of their own).
 scripts/build-windows.sh --test
+# Your own edition names its installer, zip and Start-menu entry too (checked
+# as configured: building it as well would take minutes).
+cmake -S . -B build-win32-edition -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake "-DGV_HOST_BUILD_DIR=$PWD/build-host" \
+  -DGV_EDITION_DIR=data/test-editions/own-edition -DGV_BUILD_TESTS=OFF >/dev/null
+grep -qx "setup_file='$PWD/build-win32-edition/fire-safety-glossary-setup.exe'" build-win32-edition/windows-package/package.env
+grep -qx "portable_zip='$PWD/build-win32-edition/fire-safety-glossary-[0-9.]*-portable.zip'" build-win32-edition/windows-package/package.env
+grep -qx "title='Fire Safety Glossary English-Dutch'" build-win32-edition/windows-package/package.env
+grep -qx '!define GV_SHORTCUT_NAME "Fire Safety Glossary"' build-win32-edition/windows-package/edition.nsh
+echo "own edition on Windows: fire-safety-glossary-setup.exe and its portable zip"
 # The real Windows program under Wine, driven through X input.
 scripts/windows-scripted-run.sh build-win32

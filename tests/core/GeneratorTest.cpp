@@ -18,6 +18,7 @@
 #include "tools/glossary-gen/EditionIdentity.h"
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
+#include "tools/glossary-gen/LicenceText.h"
 #include "tools/glossary-gen/TableBuilder.h"
 #include "tools/glossary-gen/TbxSource.h"
 #include "tools/glossary-gen/Utf8.h"
@@ -662,6 +663,73 @@ TEST(EditionIdentity, CMakeReadsTheValuesBack) {
                        "]\nLANG1=[English]\nLANG2=[]\n");
 }
 
+// The installer's licence page shows what the about panel's memo shows, in
+// interface A, with every line break as CR LF.
+TEST(LicenceText, TheAboutMemoOfInterfaceA) {
+  struct TCase {
+    int FreeEdition;
+    std::string Terms1, Terms2, Warranty1, Warranty2;
+    std::u16string Expected;
+  };
+  const TCase cases[] = {
+      {0, "T\\r\\n\\r\\nuse", " it", "W\\r\\n\\r\\nas is", ".", u"T\r\n\r\nuse it\r\n\r\nW\r\n\r\nas is."},
+      {1, "T\\r\\n\\r\\nuse", " it", "W\\r\\n\\r\\nas is", ".", u"W\r\n\r\nas is."},
+      // Bare LF and bare CR become CR LF; CR LF stays one break.
+      {0, "a\\nb\\rc", "\\r\\n", "d\\n\\n", "e\\r", u"a\r\nb\r\nc\r\n\r\n\r\nd\r\n\r\ne\r\n"},
+      {1, "", "", "\\u00E9\\n", "", u"\u00E9\r\n"},
+  };
+  for (const TCase& c : cases) {
+    const std::string text = TSettingsFile()
+                                 .Set("FreeEdition", std::to_string(c.FreeEdition))
+                                 .Set("TermsText1", "\"" + c.Terms1 + "\"")
+                                 .Set("TermsText2", "\"" + c.Terms2 + "\"")
+                                 .Set("WarrantyText1", "\"" + c.Warranty1 + "\"")
+                                 .Set("WarrantyText2", "\"" + c.Warranty2 + "\"")
+                                 // Interface B's texts are not the page's.
+                                 .Add("TermsText1 = \"B terms\"")
+                                 .Add("WarrantyText1 = \"B warranty\"")
+                                 .Text();
+    EXPECT_EQ(LicenceTextOf(ParseEditionText(text, "x.conf")), c.Expected) << c.Terms1 << c.Warranty1;
+  }
+}
+
+TEST(LicenceText, FileIsUtf16LittleEndianAfterAByteOrderMark) {
+  EXPECT_EQ(Utf16LeFileBytes(u""), "\xFF\xFE");
+  // e acute, a euro sign and a character beyond the BMP (a surrogate pair).
+  EXPECT_EQ(Utf16LeFileBytes(u"A\u00E9\u20AC\U0001F600\r\n"), std::string("\xFF\xFE"
+                                                                          "A\0\xE9\0\xAC\x20\x3D\xD8\x00\xDE\r\0\n\0",
+                                                                          16));
+}
+
+TEST(LicenceText, CommandWritesTheFileOrFailsWithoutIt) {
+  const TTempDir dir;
+  dir.Write("edition.conf", TSettingsFile()
+                                .Set("FreeEdition", "0")
+                                .Set("TermsText1", "\"Gebruik\\u00E9\"")
+                                .Set("TermsText2", "\"\"")
+                                .Set("WarrantyText1", "\"Garantie\"")
+                                .Set("WarrantyText2", "\"\"")
+                                .Text());
+  std::ostringstream err;
+  EXPECT_EQ(LicenceCommand(dir.Path.string(), dir.File("licence.txt"), err), 0) << err.str();
+  EXPECT_EQ(ReadAll(dir.File("licence.txt")), Utf16LeFileBytes(u"Gebruik\u00E9\r\n\r\nGarantie"));
+  EXPECT_EQ(err.str(), "");
+
+  // A fault in the settings names its line and writes nothing.
+  dir.Write("edition.conf", TSettingsFile().Set("FreeEdition", "7").Text());
+  EXPECT_EQ(LicenceCommand(dir.Path.string(), dir.File("other.txt"), err), 1);
+  EXPECT_EQ(
+      err.str().rfind(dir.File("edition.conf") + ":" + std::to_string(TSettingsFile().Line("FreeEdition")) + ": ", 0),
+      0u)
+      << err.str();
+  EXPECT_FALSE(std::filesystem::exists(dir.File("other.txt")));
+
+  dir.Write("edition.conf", TSettingsFile().Text());
+  std::ostringstream unwritable;
+  EXPECT_EQ(LicenceCommand(dir.Path.string(), dir.File("no/such/dir/licence.txt"), unwritable), 1);
+  EXPECT_EQ(unwritable.str(), dir.File("no/such/dir/licence.txt") + ": cannot be written\n");
+}
+
 // The command-line tool, as a maintainer uses it.
 std::string RunCommand(const std::string& command, int& status) {
   std::string output;
@@ -803,6 +871,19 @@ TEST(GeneratorTool, IdentityPrintsTheEditionsNames) {
           .rfind(dir.File("edition.conf") + ":" + std::to_string(TSettingsFile().Line("AppShortTitle")) + ": ", 0),
       0u)
       << ReadAll(dir.File("err"));
+}
+
+TEST(GeneratorTool, LicenceWritesTheEditionsLicencePage) {
+  const TTempDir dir;
+  const std::string edition = GV_EDITION_DIR "/../test-editions/own-edition";
+  int status = 0;
+  const std::string tool = GLOSSARY_GEN;
+  RunCommand(tool + " licence " + edition + " " + dir.File("licence.txt"), status);
+  EXPECT_EQ(status, 0);
+  const std::string bytes = ReadAll(dir.File("licence.txt"));
+  EXPECT_EQ(bytes, Utf16LeFileBytes(LicenceTextOf(ReadEditionFile(edition + "/edition.conf"))));
+  // A free edition: the warranty alone.
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\xFF\xFEW\0A\0R\0", 8));
 }
 
 // Settings of a TBX source: [Build] names it and tells its languages apart.

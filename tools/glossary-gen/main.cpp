@@ -18,6 +18,7 @@
 #include "tools/glossary-gen/GenError.h"
 #include "tools/glossary-gen/GlossarySource.h"
 #include "tools/glossary-gen/InputFile.h"
+#include "tools/glossary-gen/LicenceText.h"
 #include "tools/glossary-gen/TableBuilder.h"
 #include "tools/glossary-gen/Utf8.h"
 
@@ -28,6 +29,8 @@ constexpr const char* kUsage =
     "  glossary-gen build --settings FILE [--source FILE] --output FILE --name FUNCTION\n"
     "      (the source defaults to the settings' GlossarySource beside them; a .tbx file is read as TBX)\n"
     "  glossary-gen identity EDITION_DIR   (the names the build installs the edition under, as CMake set() lines)\n"
+    "  glossary-gen licence EDITION_DIR FILE   (the Windows installer's licence text, UTF-16LE with a byte-order "
+    "mark)\n"
     "  glossary-gen encode (--pass-env VARIABLE | --pass-file FILE)   (display text on stdin, stored text on stdout)\n"
     "  glossary-gen decode (--pass-env VARIABLE | --pass-file FILE)   (stored text on stdin, display text on stdout)\n"
     "The environment variable or the file holds the pass phrase's UTF-16LE bytes in hexadecimal;\n"
@@ -155,6 +158,7 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "build") return Build(argc, argv);
     if (command == "identity" && argc == 3) return gv::gen::IdentityCommand(argv[2], std::cout, std::cerr);
+    if (command == "licence" && argc == 4) return gv::gen::LicenceCommand(argv[2], argv[3], std::cerr);
     if (command == "encode") return Transcode(argc, argv, true);
     if (command == "decode") return Transcode(argc, argv, false);
     std::cerr << kUsage;

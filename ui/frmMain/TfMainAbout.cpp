@@ -1,5 +1,6 @@
 // The about panel: shown once for ten seconds at the first activation, then
 // on demand with the warranty (and terms) memo.
+#include "edition/AboutMemo.h"
 #include "edition/FixedTexts.h"
 #include "ui/frmMain/TfMain.h"
 
@@ -10,8 +11,7 @@ void TfMain::SetAboutTexts(bool interfaceA) {
   lblAboutTitle->SetCaption(interfaceA ? Settings.AppTitleA : Settings.AppTitleB);
   lblAboutDesc->SetCaption(interfaceA ? Settings.AppDescriptionA : Settings.AppDescriptionB);
   lblAboutDevBy->SetCaption(Settings.FreeEdition == 1 ? kFreeSoftwareBy : kDevelopedBy);
-  std::u16string memo = Settings.FreeEdition == 1 ? u"" : t.TermsText1 + t.TermsText2 + u"\r\n\r\n";
-  memAboutExtraInfo->SetText(memo + t.WarrantyText1 + t.WarrantyText2);
+  memAboutExtraInfo->SetText(AboutMemoText(Settings, t));
   lblAboutAppID->SetCaption((interfaceA ? Settings.EditionKindA : Settings.EditionKindB) + Settings.AppIDSeparator +
                             Settings.AppID + Settings.AppIDSeparator + kVersionPrefix + Settings.AppVersion +
                             Settings.AppIDSuffix);
