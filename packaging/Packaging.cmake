@@ -61,9 +61,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # libqt6svg6: the SVG image and icon plugins the window's pictures are drawn
 # with. libxcursor1: Qt's X11 plugin loads it itself (no Qt package depends on
-# it) for the desktop's cursor theme. Recommended: Qt's Wayland platform
+# it) for the desktop's cursor theme. libfontconfig1: asked directly whether
+# the system has the window font. Recommended: Qt's Wayland platform
 # plugin and Tahoma, the window font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6svg6 (>= 6.4), qt6-qpa-plugins, libxcursor1, libicu72, libstdc++6 (>= 12), libgcc-s1, libc6 (>= 2.34)")
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6svg6 (>= 6.4), qt6-qpa-plugins, libxcursor1, libfontconfig1, libicu72, libstdc++6 (>= 12), libgcc-s1, libc6 (>= 2.34)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-wine")
 include(CPack)

@@ -305,8 +305,9 @@ why = {
         "this shared machine (see the ratio of each run). A miss by more than about 5 % "
         "would be a real slowdown.",
     "full search, process CPU against the bare decipherment":
-        "Besides deciphering, a search paints the window (greyed, the result, enabled again): "
-        "those paints, not the decipherment, are what the search adds. One search's process "
+        "Besides deciphering, a search matches the texts, fills the list and paints the window "
+        "once: the list and every control it disabled for the search and enabled again (a "
+        "window-wide frame, see the frames below). One search's process "
         "CPU time varies by a third between presses on this shared machine, and the bare "
         "decipherment with it: compare the load average above with that of a run that met the goal.",
     "the edition's 4400 texts as a listing deciphers them (ours: one key set-up; crypto++: one per text)":
@@ -551,7 +552,11 @@ for what, ratio, goal in missed:
 for what, ratio, goal in close:
     w("")
     w(f"Close to its goal: {what}, {ratio:.2f} against at most {goal}. {why.get(what, '')}")
-report.write_text("\n".join(lines).rstrip() + "\n")
+# The hand-written notes at the end of the report outlive each run.
+kept_marker = "\n## Notes kept from run to run\n"
+old_report = report.read_text() if report.exists() else ""
+kept = old_report[old_report.find(kept_marker):] if kept_marker in old_report else ""
+report.write_text("\n".join(lines).rstrip() + "\n" + kept)
 print("\n".join(lines))
 EOF
 }

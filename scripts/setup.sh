@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/install-missing.sh"
 install_missing \
   build-essential cmake pkg-config git \
-  qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev \
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libfontconfig-dev \
   libicu-dev libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev \
   libcrypto++-dev \
   hunspell-nl hunspell-en-gb libhunspell-dev \

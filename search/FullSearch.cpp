@@ -34,7 +34,7 @@ void TResultsListing::FullSearch() {
     controls_.Application->MessageBox(messages_.MsgMinSearchLength, host_.WindowCaption());
     return;
   }
-  TLongWork work(*this);
+  TLongWork work(*this, ShowsProgress());
   ListingReset();
   controls_.lvResults->SetWidth(width);
   ClearNotesBeforeSearch();
@@ -70,8 +70,12 @@ void TResultsListing::ClearNotesBeforeSearch() {
   controls_.Application->ProcessMessages();
 }
 
+bool TResultsListing::ShowsProgress() const {
+  return settings_.ShowSearchProgress == 1 && controls_.chkSearchInNotes->Checked();
+}
+
 void TResultsListing::StartProgress(TSearchRun& run) {
-  run.ShowProgress = settings_.ShowSearchProgress == 1 && controls_.chkSearchInNotes->Checked();
+  run.ShowProgress = ShowsProgress();
   if (!run.ShowProgress) return;
   host_.DisableThemesApp();
   controls_.progressSearch->SetPosition(0);
@@ -117,6 +121,7 @@ std::int32_t TResultsListing::WalkEntries(TSearchRun& run) {
     AddRow(term, counterpart, entry.DEID);
     if (++count >= settings_.MaxResults) {
       controls_.Application->SetCursor(tk::TCursor::Default);
+      ReleasePaints();
       controls_.Application->MessageBox(messages_.MsgTooManyMatches, host_.WindowCaption());
       break;
     }

@@ -54,8 +54,13 @@ void TResultsListing::ChooseColumnWidths() {
   }
 }
 
-TResultsListing::TLongWork::TLongWork(TResultsListing& listing) : listing_(listing), key_(listing.store_) {
+TResultsListing::TLongWork::TLongWork(TResultsListing& listing, bool showsProgress)
+    : listing_(listing), key_(listing.store_) {
   ++listing_.busyDepth_;
+  if (!showsProgress && !listing_.paintsHeld_) {
+    holdsPaints_ = listing_.paintsHeld_ = true;
+    listing_.host_.HoldPaints(true);
+  }
   listing_.host_.EnableControls(false);
   listing_.controls_.Application->SetCursor(tk::TCursor::Hourglass);
   listing_.controls_.Application->ProcessMessages();
@@ -71,6 +76,16 @@ void TResultsListing::TLongWork::End() {
   listing_.controls_.Application->SetCursor(tk::TCursor::Default);
   listing_.controls_.Application->ProcessMessages();
   listing_.host_.EnableControls(true);
+  if (!holdsPaints_) return;
+  holdsPaints_ = false;
+  listing_.ReleasePaints();
+}
+
+// A modal box must not sit on a window that paints nothing.
+void TResultsListing::ReleasePaints() {
+  if (!paintsHeld_) return;
+  paintsHeld_ = false;
+  host_.HoldPaints(false);
 }
 
 bool TResultsListing::DisplayOrder1() const { return controls_.rbDisplayOrder1->Checked(); }

@@ -9,9 +9,12 @@ namespace gv {
 // puts the cursor and the controls back. The listing stays under way until
 // the scope ends, so ticks in End's message pause are still turned away.
 // The texts deciphered within it share one key set-up, burnt at its end.
+// With no progress bar to show, the window's paints are held for the whole
+// bracket: its message pauses paint neither the greyed controls nor the
+// half-filled list, and the result is painted once, after End.
 class TResultsListing::TLongWork {
  public:
-  explicit TLongWork(TResultsListing& listing);
+  explicit TLongWork(TResultsListing& listing, bool showsProgress = false);
   ~TLongWork();
   TLongWork(const TLongWork&) = delete;
   TLongWork& operator=(const TLongWork&) = delete;
@@ -21,6 +24,7 @@ class TResultsListing::TLongWork {
  private:
   TResultsListing& listing_;
   bool ended_ = false;
+  bool holdsPaints_ = false;
   TGlossaryStore::TKeyScope key_;
 };
 

@@ -40,6 +40,8 @@ class ISearchHost {
  public:
   virtual ~ISearchHost() = default;
   virtual void EnableControls(bool bAction) = 0;
+  // While held, the window paints nothing; released, it paints what changed.
+  virtual void HoldPaints(bool hold) = 0;
   virtual void SetEditBoxFocus() = 0;
   virtual void SetNotesText(const std::u16string& strTmp, const std::u16string& strItem) = 0;
   virtual void ClearNotesText() = 0;  // empties the notes text itself
@@ -126,7 +128,9 @@ class TResultsListing final {
   std::u16string JumpText() const;  // search box text, A-Z lower-cased, trimmed
 
   // The steps of the full search.
+  void ReleasePaints();
   void ClearNotesBeforeSearch();
+  bool ShowsProgress() const;
   void StartProgress(TSearchRun& run);
   void StepProgress(TSearchRun& run);
   void StopProgress(const TSearchRun& run);
@@ -145,6 +149,7 @@ class TResultsListing final {
   int columnWidth1_ = 0;
   int columnWidth2_ = 0;
   int busyDepth_ = 0;
+  bool paintsHeld_ = false;  // by the outermost bracket that holds them
 };
 
 }  // namespace gv

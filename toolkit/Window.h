@@ -32,6 +32,10 @@ class TWindow : public TContainer {
   // Keeps the window as it is: not moved, sized or activated.
   virtual void SetStayOnTop(bool onTop) = 0;
   virtual bool StayOnTop() const = 0;
+  // Off: the window keeps the picture it shows and paints nothing; on
+  // again: what changed meanwhile is painted in one go. Like a window's
+  // redraw switch, it does not nest.
+  virtual void SetRedraw(bool redraw) = 0;
 
   // The menu of the caption bar's system-menu button: the program adds its
   // own items.

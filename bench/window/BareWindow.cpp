@@ -5,36 +5,15 @@
 // startup_bench does for the viewer.
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
-#include <cstdio>
 #include <cstring>
 
-#include "bench/window/ProcessStart.h"
-
-namespace {
-
-class TFirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !Done) {
-      Done = true;
-      QTimer::singleShot(0, [] {
-        std::printf("start-up to first paint: %.1f ms\n", gv::bench::MillisecondsSinceProcessStart());
-        QApplication::quit();
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-  bool Done = false;
-};
-
-}  // namespace
+#include "bench/window/FirstPaint.h"
 
 int main(int argc, char** argv) {
   const bool firstPaint = argc > 1 && std::strcmp(argv[1], "--first-paint") == 0;
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  TFirstPaint probe;
+  gv::bench::TFirstPaint probe;
   if (firstPaint) app.installEventFilter(&probe);
   QLabel label(QStringLiteral("Bare Qt window"));
   label.setWindowTitle(QStringLiteral("Bare Qt window"));

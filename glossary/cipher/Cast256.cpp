@@ -109,8 +109,9 @@ inline TBlockWords DecryptWords(TBlockWords w, const std::uint32_t* kr, const st
 // times one. The loops over the blocks are unrolled so that each round's
 // four look-up chains stand side by side in the code.
 // Only the first byte of each block, the top byte of A, is wanted by 8-bit
-// CFB: A is final after the third round of the last reverse quad-round, so
-// the last two rounds (into B and C) are left out.
+// CFB, and A's last value needs only A and B of the quad-round before: the
+// last quad-round keeps its step into A alone, the one before it its steps
+// into A and B (43 of the 48 rounds).
 template <int N>
 [[gnu::always_inline]] inline void KeyStreamWords(TBlockWords* w, const std::uint32_t* kr,
                                                   const std::uint32_t* km) noexcept {
@@ -124,17 +125,22 @@ template <int N>
 #pragma GCC unroll 4
     for (int k = 0; k < N; ++k) w[k].d ^= F1(w[k].a, kr[i + 3], km[i + 3]);
   }
-  for (int i = 24; i < 48; i += 4) {
+  for (int i = 24; i < 40; i += 4) {
 #pragma GCC unroll 4
     for (int k = 0; k < N; ++k) w[k].d ^= F1(w[k].a, kr[i + 3], km[i + 3]);
 #pragma GCC unroll 4
     for (int k = 0; k < N; ++k) w[k].a ^= F3(w[k].b, kr[i + 2], km[i + 2]);
-    if (i == 44) break;
 #pragma GCC unroll 4
     for (int k = 0; k < N; ++k) w[k].b ^= F2(w[k].c, kr[i + 1], km[i + 1]);
 #pragma GCC unroll 4
     for (int k = 0; k < N; ++k) w[k].c ^= F1(w[k].d, kr[i + 0], km[i + 0]);
   }
+#pragma GCC unroll 4
+  for (int k = 0; k < N; ++k) w[k].a ^= F3(w[k].b, kr[42], km[42]);
+#pragma GCC unroll 4
+  for (int k = 0; k < N; ++k) w[k].b ^= F2(w[k].c, kr[41], km[41]);
+#pragma GCC unroll 4
+  for (int k = 0; k < N; ++k) w[k].a ^= F3(w[k].b, kr[46], km[46]);
 }
 
 // The register after taking in the next n (1 to 3) bytes, whose words are in

@@ -19,6 +19,7 @@ class TFakeHost final : public ISearchHost {
     ControlsEnabled = bAction;
     EnableCalls.push_back(bAction);
   }
+  void HoldPaints(bool hold) override { HoldCalls.push_back(hold); }
   void SetEditBoxFocus() override { ++FocusCalls; }
   void SetNotesText(const std::u16string& note, const std::u16string& item) override {
     NoteTexts.push_back({note, item});
@@ -30,6 +31,7 @@ class TFakeHost final : public ISearchHost {
 
   bool ControlsEnabled = true;
   std::vector<bool> EnableCalls;
+  std::vector<bool> HoldCalls;
   int FocusCalls = 0;
   std::vector<std::pair<std::u16string, std::u16string>> NoteTexts;
   int NotesCleared = 0;

@@ -335,6 +335,8 @@ void TfMain::EnableControls(bool bAction) {
   miAbout->SetEnabled(bAction);
 }
 
+void TfMain::HoldPaints(bool hold) { fMain->SetRedraw(!hold); }
+
 // A box that cannot take the focus yet (window hidden, box disabled) is left
 // as it is.
 void TfMain::SetEditBoxFocus() {

@@ -33,6 +33,7 @@ class TfMain final : private ISearchHost {
   void FormActivate();
   void FormClick();
   void EnableControls(bool bAction) override;
+  void HoldPaints(bool hold) override;
   void SetEditBoxFocus() override;
   void DisableThemesApp() override;
   void EnableThemesApp() override;

@@ -18,6 +18,24 @@ class TListTree final : public QTreeView {
   std::function<void(int, int)> OnMove;
   std::function<void()> OnMenuKey;
 
+  // The view lays its rows out late, in its next paint, and answers a
+  // column's new width later still, each with a paint of its own. Laid out
+  // in a queued call instead, which runs before the window's paint (posted
+  // at low priority), a changed list is painted once.
+  void LayOutBeforePaint() {
+    if (layoutQueued_) return;
+    layoutQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          layoutQueued_ = false;
+          executeDelayedItemsLayout();
+          updateGeometries();
+          viewport()->update();
+        },
+        Qt::QueuedConnection);
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     const bool menuKey = e->key() == Qt::Key_Menu && e->modifiers() == Qt::NoModifier;
@@ -51,6 +69,9 @@ class TListTree final : public QTreeView {
     const QPoint p = e->position().toPoint();
     if (OnMove) OnMove(p.x(), p.y());
   }
+
+ private:
+  bool layoutQueued_ = false;
 };
 
 }  // namespace
@@ -93,6 +114,13 @@ TQtListView::TQtListView(QWidget* parent) : TQtControl(new TListTree(parent)) {
   };
   QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
                    [this] { ViewSelectionChanged(); });
+  const auto layOut = [view] { view->LayOutBeforePaint(); };
+  QObject::disconnect(header, SIGNAL(sectionResized(int, int, int)), view, SLOT(columnResized(int, int, int)));
+  QObject::connect(header, &QHeaderView::sectionResized, view, layOut);
+  QObject::connect(model_, &QAbstractItemModel::rowsInserted, view, layOut);
+  QObject::connect(model_, &QAbstractItemModel::rowsRemoved, view, layOut);
+  QObject::connect(model_, &QAbstractItemModel::columnsInserted, view, layOut);
+  QObject::connect(model_, &QAbstractItemModel::columnsRemoved, view, layOut);
 }
 
 TQtListView::~TQtListView() { DestroyWidget(); }

@@ -1,5 +1,6 @@
 #include "ui/qt/QtResources.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -10,8 +11,14 @@ QString WithoutSvgSuffix(const QString& path) { return path.left(path.size() - 4
 
 }  // namespace
 
+// Asks the SVG reader alone: listing the supported formats would load every
+// image plugin there is, with the libraries behind them, at start-up.
 bool SvgAvailable() {
-  static const bool available = QImageReader::supportedImageFormats().contains("svg");
+  static const bool available = [] {
+    QByteArray tiny("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\"/>");
+    QBuffer buffer(&tiny);
+    return QImageReader(&buffer, "svg").canRead();
+  }();
   return available;
 }
 

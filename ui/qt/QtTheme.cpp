@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 #include <QStyleFactory>
+#include <fontconfig/fontconfig.h>
 
 #include "ui/qt/QtResources.h"
 
@@ -54,6 +56,8 @@ void ApplySkin(QApplication& app) {
 
 namespace {
 
+QString InkSample() { return QStringLiteral("Fire alarm control panel"); }
+
 // Ink of a line of text drawn black on white: the sum of the pixels' darkness.
 double Ink(const QFont& font) {
   QImage image(360, 3 * std::max(12, QFontMetrics(font).height()), QImage::Format_Grayscale8);
@@ -61,7 +65,7 @@ double Ink(const QFont& font) {
   QPainter painter(&image);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(QPoint(2, image.height() * 2 / 3), QStringLiteral("Fire alarm control panel"));
+  painter.drawText(QPoint(2, image.height() * 2 / 3), InkSample());
   painter.end();
   double ink = 0;
   for (int y = 0; y < image.height(); ++y) {
@@ -89,27 +93,58 @@ QFont WindowFont(const QString& family) {
   return font;
 }
 
-// Adds Wine's Tahoma; returns the id of its bold face, or -1.
-int AddWineTahoma() {
+// Ink of the sample line's glyphs in a font file, read without the font
+// database: adding a face to the database and taking it out again would
+// have the database read every font of the system twice more.
+double RawInk(const QString& file) {
+  const QRawFont font(file, kWindowFontPixels);
+  if (!font.isValid()) return 0;
+  double ink = 0;
+  for (const quint32 glyph : font.glyphIndexesForString(InkSample())) {
+    const QImage alpha = font.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+    if (alpha.depth() != 8) continue;  // one coverage byte a pixel
+    for (int y = 0; y < alpha.height(); ++y) {
+      const uchar* line = alpha.constScanLine(y);
+      for (int x = 0; x < alpha.width(); ++x) ink += line[x];
+    }
+  }
+  return ink;
+}
+
+// Whether the system itself offers a family, asked of fontconfig: Qt's
+// font database would read every font now and again after Wine's Tahoma
+// is added.
+bool SystemHasFamily(const char* family) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
+  const bool found = fonts && fonts->nfont > 0;
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(properties);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+// Adds Wine's Tahoma, its bold face only where it inks visibly more than
+// the regular: Wine's bold has the regular's strokes, only set wider apart,
+// and without it bold text is the regular face emboldened, which shows.
+void AddWineTahoma() {
   for (const char* dir : {"/usr/share/fonts/truetype/wine/", "/usr/share/wine/fonts/"}) {
     const QString regular = QString::fromLatin1(dir) + QLatin1String("tahoma.ttf");
     if (!QFile::exists(regular)) continue;
     QFontDatabase::addApplicationFont(regular);
-    return QFontDatabase::addApplicationFont(QString::fromLatin1(dir) + QLatin1String("tahomabd.ttf"));
+    const QString bold = QString::fromLatin1(dir) + QLatin1String("tahomabd.ttf");
+    const double ink = RawInk(regular);
+    if (ink > 0 && RawInk(bold) / ink >= kVisiblyBold) QFontDatabase::addApplicationFont(bold);
+    return;
   }
-  return -1;
 }
 
 }  // namespace
 
 QFont ApplyWindowFont(QApplication& app) {
-  const QString tahoma = QStringLiteral("Tahoma");
-  if (!HasFamily(tahoma)) {
-    // Wine's Tahoma bold has the regular's strokes, only set wider apart;
-    // without it bold text is the regular face emboldened, which shows.
-    const int bold = AddWineTahoma();
-    if (bold >= 0 && BoldInkRatio(WindowFont(tahoma)) < kVisiblyBold) QFontDatabase::removeApplicationFont(bold);
-  }
+  if (!SystemHasFamily("Tahoma")) AddWineTahoma();
   // The first family that is there and whose bold looks bold.
   QFont chosen;
   bool found = false;

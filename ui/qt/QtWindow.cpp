@@ -1,5 +1,6 @@
 #include "ui/qt/QtWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -77,8 +78,23 @@ class TWindowWidget final : public QWidget {
   std::function<void()> OnActivate;
   TClientSurface* Client = nullptr;
 
+  // Held, the window paints nothing: its requests to paint are kept back
+  // until it is released, and what changed meanwhile is painted in one go.
+  void SetRedraw(bool redraw) {
+    if (redraw != held_) return;
+    held_ = !redraw;
+    if (held_ || !requestHeld_) return;
+    requestHeld_ = false;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  }
+  bool Held() const { return held_; }
+
  protected:
   bool event(QEvent* e) override {
+    if (e->type() == QEvent::UpdateRequest && held_) {
+      requestHeld_ = true;
+      return true;
+    }
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate && OnActivate) OnActivate();
     if (e->type() == QEvent::Show && !filter_ && windowHandle()) {
@@ -90,6 +106,8 @@ class TWindowWidget final : public QWidget {
 
  private:
   QPointer<TDisabledClickFilter> filter_;
+  bool held_ = false;
+  bool requestHeld_ = false;
 };
 
 }  // namespace
@@ -226,6 +244,12 @@ bool TQtWindow::StayOnTop() const {
   if (const QWindow* native = window_->windowHandle()) return native->flags().testFlag(Qt::WindowStaysOnTopHint);
   return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
+
+void TQtWindow::SetRedraw(bool redraw) {
+  if (window_) static_cast<TWindowWidget*>(window_.data())->SetRedraw(redraw);
+}
+
+bool TQtWindow::Redraw() const { return !window_ || !static_cast<const TWindowWidget*>(window_.data())->Held(); }
 
 void TQtWindow::SetTabOrder(const std::vector<tk::TControl*>& chain) {
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) {

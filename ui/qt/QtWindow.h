@@ -57,6 +57,8 @@ class TQtWindow final : public tk::TWindow, public IQtContainer {
   // focus.
   void SetStayOnTop(bool onTop) override;
   bool StayOnTop() const override;
+  void SetRedraw(bool redraw) override;
+  bool Redraw() const;
   // Opens the system menu below its button.
   void OpenSystemMenu();
   void SetTabOrder(const std::vector<tk::TControl*>& chain) override;

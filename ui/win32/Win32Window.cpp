@@ -138,6 +138,11 @@ void TWin32Window::SetStayOnTop(bool onTop) {
   SetWindowPos(window_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void TWin32Window::SetRedraw(bool redraw) {
+  SendMessageW(window_, WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
+  if (redraw) RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 bool TWin32Window::StayOnTop() const { return (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 void TWin32Window::RollUp(bool up) {

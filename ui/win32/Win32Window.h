@@ -32,6 +32,7 @@ class TWin32Window final : public tk::TWindow, public TWin32Container, public TM
   void Close() override { PostMessageW(window_, WM_CLOSE, 0, 0); }
   void SetStayOnTop(bool onTop) override;
   bool StayOnTop() const override;
+  void SetRedraw(bool redraw) override;
   tk::TPopupMenu& SystemMenu() override { return *systemMenu_; }
   void SetTabOrder(const std::vector<tk::TControl*>& chain) override { tabOrder_ = chain; }
 
