@@ -74,6 +74,20 @@ HWND ContainerHandleOf(tk::TContainer& container) {
 
 HWND HandleOf(const tk::TControl& control) { return dynamic_cast<const THandleOwner&>(control).Handle(); }
 
+void ApplyEnabled(HWND window, bool ownFlag) {
+  const bool effective = ownFlag && IsWindowEnabled(GetParent(window));
+  if ((IsWindowEnabled(window) != FALSE) != effective) {
+    EnableWindow(window, effective ? TRUE : FALSE);
+    InvalidateRect(window, nullptr, TRUE);
+  }
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (TMessageTarget* target = TargetOf(child))
+      target->ParentEnabledChanged();
+    else
+      ApplyEnabled(child, true);
+  }
+}
+
 HCURSOR& ForcedCursor() {
   static HCURSOR cursor = nullptr;
   return cursor;

@@ -184,6 +184,8 @@ void TWin32Label::FitToText() {
   DrawTextW(dc, text.empty() ? L" " : Wide(text), -1, &box,
             DT_CALCRECT | DT_NOPREFIX | (style_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE));
   SelectObject(dc, old);
+  // Smoothed text may ink the column just past its measured advance.
+  box.right += 1;
   ReleaseDC(handle_, dc);
   if (!style_.WordWrap) {
     if (style_.AlignRight) r.Left += r.Width - box.right;  // keeps the right edge
@@ -249,17 +251,12 @@ bool TWin32Panel::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resul
     case WM_MOUSEMOVE:
       if (OnMouseMove) OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return true;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle_, &paint);
-      RECT box;
-      GetClientRect(handle_, &box);
-      FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-      if (style_ == tk::TPanelStyle::Raised) DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
-      EndPaint(handle_, &paint);
+    case WM_PAINT:
+      PaintOnFace(handle_, [this](HDC dc, RECT box) {
+        if (style_ == tk::TPanelStyle::Raised) DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
+      });
       result = 0;
       return true;
-    }
     default:
       return false;
   }

@@ -225,6 +225,22 @@ TWin32Picture::~TWin32Picture() {
   if (bitmap_) DeleteObject(bitmap_);
 }
 
+// Scaled proportionally into the box and centred; the alpha channel blended.
+void TWin32Picture::DrawBitmap(HDC dc, RECT box) const {
+  BITMAP info{};
+  if (!bitmap_ || !GetObjectW(bitmap_, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return;
+  const double scale =
+      std::min(static_cast<double>(box.right) / info.bmWidth, static_cast<double>(box.bottom) / info.bmHeight);
+  const int w = static_cast<int>(info.bmWidth * scale), h = static_cast<int>(info.bmHeight * scale);
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, bitmap_);
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  SetStretchBltMode(dc, HALFTONE);
+  GdiAlphaBlend(dc, (box.right - w) / 2, (box.bottom - h) / 2, w, h, source, 0, 0, info.bmWidth, info.bmHeight, blend);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
 bool TWin32Picture::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_LBUTTONUP:
@@ -233,31 +249,10 @@ bool TWin32Picture::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& res
     case WM_MOUSEMOVE:
       if (OnMouseMove) OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return true;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle_, &paint);
-      RECT box;
-      GetClientRect(handle_, &box);
-      FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-      BITMAP info{};
-      if (bitmap_ && GetObjectW(bitmap_, sizeof info, &info) && info.bmWidth > 0 && info.bmHeight > 0) {
-        // Scaled proportionally into the box and centred; the alpha channel blended.
-        const double scale =
-            std::min(static_cast<double>(box.right) / info.bmWidth, static_cast<double>(box.bottom) / info.bmHeight);
-        const int w = static_cast<int>(info.bmWidth * scale), h = static_cast<int>(info.bmHeight * scale);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, bitmap_);
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        SetStretchBltMode(dc, HALFTONE);
-        GdiAlphaBlend(dc, (box.right - w) / 2, (box.bottom - h) / 2, w, h, source, 0, 0, info.bmWidth, info.bmHeight,
-                      blend);
-        SelectObject(source, old);
-        DeleteDC(source);
-      }
-      EndPaint(handle_, &paint);
+    case WM_PAINT:
+      PaintOnFace(handle_, [this](HDC dc, RECT box) { DrawBitmap(dc, box); });
       result = 0;
       return true;
-    }
     default:
       return false;
   }
