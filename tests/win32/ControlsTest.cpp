@@ -85,6 +85,24 @@ TEST_F(Controls, RadioButtonReportsOnlyBecomingChecked) {
   EXPECT_FALSE(second->Checked());
 }
 
+// Each click that moves the check to another button of the group reports,
+// back and forth.
+TEST_F(Controls, RadioButtonsClickedInTurnEachReportBecomingChecked) {
+  auto first = toolkit.CreateRadioButton(*window);
+  auto second = toolkit.CreateRadioButton(*window);
+  first->SetBounds({10, 10, 100, 20});
+  second->SetBounds({10, 30, 100, 20});
+  std::vector<int> clicked;
+  first->OnClick = [&] { clicked.push_back(1); };
+  second->OnClick = [&] { clicked.push_back(2); };
+  first->SetChecked(true);
+  for (tk::TRadioButton* button : {second.get(), first.get(), first.get(), second.get(), first.get()})
+    SendMessageW(HandleOf(*button), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicked, (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_TRUE(first->Checked());
+  EXPECT_FALSE(second->Checked());
+}
+
 TEST_F(Controls, CheckBoxClickToggles) {
   auto box = toolkit.CreateCheckBox(*window);
   box->SetBounds({10, 10, 120, 20});

@@ -71,7 +71,12 @@ void TWin32RadioButton::Command(int code) {
   const bool nowChecked = Checked();
   const bool becameChecked = nowChecked && !wasChecked_;
   wasChecked_ = nowChecked;
-  if (becameChecked && OnClick) OnClick();
+  if (!becameChecked) return;
+  // The click unchecked the others of the group without telling them.
+  for (HWND sibling = GetWindow(GetParent(handle_), GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT))
+    if (auto* other = dynamic_cast<TWin32RadioButton*>(TargetOf(sibling)); other && other != this)
+      other->wasChecked_ = other->Checked();
+  if (OnClick) OnClick();
 }
 
 // --- edit box ---
