@@ -5,7 +5,9 @@
 // selected row as "selected <first cell>", read through memory in the
 // program's process as the list's messages need.
 // With "at TEXT" it prints instead "X Y TEXT", the middle of the visible
-// child of that text; with "row N", "X Y TEXT" of the first cell of the
+// child of that text (or, for "class NAME", of that window class); with
+// "row N" (or "row +N", N rows below the first one shown), "X Y TEXT" of
+// the first cell of the
 // list's row N; X and Y relative to the window's top-left corner, where the
 // pointer is to go. "box TEXT" prints that child's "LEFT TOP WIDTH HEIGHT".
 // Exits 1 when no such window (or child, or shown row) is there.
@@ -17,9 +19,12 @@
 
 namespace {
 
+// WM_GETTEXT, which Windows carries across processes: an edit box keeps its
+// text where GetWindowText cannot see it from another program.
 std::wstring Text(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()))));
   return text;
 }
 
@@ -127,7 +132,10 @@ int PrintChildAt(HWND window, const std::wstring& text, bool box) {
       window,
       [](HWND child, LPARAM data) -> BOOL {
         auto* f = reinterpret_cast<TFind*>(data);
-        if (!IsWindowVisible(child) || Text(child) != f->Text) return TRUE;
+        wchar_t name[64];
+        GetClassNameW(child, name, 64);
+        if (!IsWindowVisible(child) || (Text(child) != f->Text && L"class " + std::wstring(name) != f->Text))
+          return TRUE;
         f->Found = child;
         return FALSE;
       },
@@ -138,9 +146,12 @@ int PrintChildAt(HWND window, const std::wstring& text, bool box) {
   return box ? PrintBox(window, r) : PrintMiddle(window, r, text);
 }
 
-int PrintRowAt(HWND window, int row) {
+int PrintRowAt(HWND window, const std::wstring& which) {
   HWND list = ListOf(window);
   if (!list) return 1;
+  // "+N": the Nth row below the first one shown.
+  const int row = _wtoi(which.c_str() + (which[0] == L'+')) +
+                  (which[0] == L'+' ? static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0)) : 0);
   RECT r{LVIR_LABEL, 0, 0, 0};  // the first cell
   if (!AskList(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), r)) return 1;
   RECT client;
@@ -160,7 +171,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 4 && (std::wstring(argv[2]) == L"at" || std::wstring(argv[2]) == L"box")) {
     status = PrintChildAt(window, argv[3], std::wstring(argv[2]) == L"box");
   } else if (argc == 4 && std::wstring(argv[2]) == L"row") {
-    status = PrintRowAt(window, _wtoi(argv[3]));
+    status = PrintRowAt(window, argv[3]);
   } else {
     std::printf("topmost %d\n", (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0);
     EnumChildWindows(window, PrintChild, 0);
