@@ -145,6 +145,19 @@ type_search() {
 readonly CLIPBOARD_MARK="scripted-run marker"
 clipboard_is() { [ "$(timeout 10 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
+# The about panel of height $1 where the window's layout puts it: centred,
+# less a caption bar's height, inside the client area (below the 1-pixel
+# border and the 22-pixel caption bar). Its credit label sits at 58, 140 in
+# it, wide enough for its whole text and clear of the logo at 171.
+check_about_panel() {
+  local left=$((1 + (WW - 328) / 2)) top=$((23 + (WH - $1) / 2 - 22)) x y w h
+  read -r x y w h <<<"$(wine "$query" "$title" box "Free software by:" 2>/dev/null | tr -d '\r')"
+  [ "$x $y" = "$((left + 58)) $((top + 140))" ] ||
+    fail "the credit label of the $1-pixel about panel is at $x,$y, not $((left + 58)),$((top + 140))"
+  ((x + w <= left + 171)) || fail "the credit label (width $w) reaches into the logo"
+  say "  about panel ($1 high) at $left,$top; its credit label ${w}x$h"
+}
+
 # --- the model ---------------------------------------------------------------------
 
 # The matching rules over the shipped glossary: the count a full search for
@@ -200,8 +213,10 @@ win=$(xdotool search --name "^$title\$" | head -1)
 wait_until "the about panel" state_has "Static Free software by:"
 # Placed once the panel shows: the window is centred before it is activated.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-WX=$X WY=$Y
+WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
 shot 1-start-up-about
+check_about_panel 190
+state_has "disabled SysListView32 " || fail "the list is not disabled under the about panel"
 
 say "the start-up about panel closes by its timer"
 wait_until "the about panel to close by itself" state_lacks "Static Free software by:"
@@ -317,6 +332,7 @@ say "the about panel from its picture: no timer closes it; a click on it does"
 wait_until "the controls before the about panel" idle
 click "${INFO[@]}"
 wait_until "the about panel" state_has "Static Free software by:"
+check_about_panel 308
 shot 7-about
 sleep 11
 state_has "Static Free software by:" || fail "the about panel opened on demand closed by itself"
