@@ -158,6 +158,17 @@ check_about_panel() {
   say "  about panel ($1 high) at $left,$top; its credit label ${w}x$h"
 }
 
+# Pixels of the window in blocks of pure black at least 12 by 6: what a
+# control leaves behind when it is redrawn without its background (text
+# strokes are thinner).
+black_blocks() {
+  import -window root -crop "${WW}x${WH}+$WX+$WY" +repage png:- |
+    convert png:- -fill red -opaque black -fill black +opaque red -fill white -opaque red \
+      -morphology Erode Rectangle:12x6 \
+      -format '%[fx:round(mean*w*h)]' info:
+}
+all_drawn() { (($(black_blocks) == 0)) || fail "$1: $(black_blocks) pixels of the window left undrawn (black)"; }
+
 # --- the model ---------------------------------------------------------------------
 
 # The matching rules over the shipped glossary: the count a full search for
@@ -222,6 +233,8 @@ say "the start-up about panel closes by its timer"
 wait_until "the about panel to close by itself" state_lacks "Static Free software by:"
 ((SECONDS - launched >= 9)) || fail "the about panel closed $((SECONDS - launched))s after start, before its 10 s"
 say "  closed $((SECONDS - launched))s after start"
+wait_until "the controls enabled" idle
+all_drawn "the controls enabled again"
 
 say "typing a letter lists its group"
 # Without a window manager, keys reach Wine only once the X focus is on its window.
@@ -338,6 +351,8 @@ sleep 11
 state_has "Static Free software by:" || fail "the about panel opened on demand closed by itself"
 click_on_any "Free software by:"
 wait_until "the about panel to close" state_lacks "Static Free software by:"
+wait_until "the controls after the about panel" idle
+all_drawn "the about panel closed"
 
 say "roll-up"
 height=$(window_height)

@@ -75,10 +75,16 @@ HWND ContainerHandleOf(tk::TContainer& container) {
 HWND HandleOf(const tk::TControl& control) { return dynamic_cast<const THandleOwner&>(control).Handle(); }
 
 void ApplyEnabled(HWND window, bool ownFlag) {
-  const bool effective = ownFlag && IsWindowEnabled(GetParent(window));
+  HWND parent = GetParent(window);
+  const bool effective = ownFlag && IsWindowEnabled(parent);
   if ((IsWindowEnabled(window) != FALSE) != effective) {
     EnableWindow(window, effective ? TRUE : FALSE);
-    InvalidateRect(window, nullptr, TRUE);
+    // Drawn anew from the parent's background: a group frame, say, paints
+    // only its lines and would leave its inside as it found it.
+    RECT area;
+    GetWindowRect(window, &area);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   }
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (TMessageTarget* target = TargetOf(child))
