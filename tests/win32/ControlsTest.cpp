@@ -415,6 +415,36 @@ int InkRight(const std::u16string& text, HFONT font) {
   return right;
 }
 
+// The bar bound to a list lies over the list's right edge; refilling and
+// repainting the list leaves the bar in sight.
+TEST_F(Controls, BoundScrollBarStaysInSightOverItsList) {
+  auto list = toolkit.CreateListView(*window);
+  list->SetBounds({10, 10, 300, 150});
+  auto bar = toolkit.CreateScrollBar(*window, *list);
+  bar->SetBounds({291, 10, 19, 150});
+  list->SetRowSelect(true);
+  list->SetShowColumnHeaders(false);
+  for (int round = 0; round < 2; ++round) {
+    list->BeginUpdate();
+    list->ClearRows();
+    for (int i = 0; i < 60; ++i) list->AddRow(u"term", u"vertaling");
+    list->EndUpdate();
+    Pump();
+    RedrawWindow(HandleOf(*list), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // Above its down arrow the bar's track is (half) the dialog face, where
+    // the list is white.
+    RECT r;
+    GetWindowRect(HandleOf(*bar), &r);
+    HDC screen = GetDC(nullptr);
+    int face = 0;
+    for (int y = r.bottom - 34; y < r.bottom - 22; ++y)
+      for (int x = r.left + 3; x < r.right - 3; ++x)
+        if (GetPixel(screen, x, y) == GetSysColor(COLOR_BTNFACE)) ++face;
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(face, 12 * (r.right - r.left - 6) / 4) << "round " << round;
+  }
+}
+
 // Sized to its text in its own font, a label shows the whole text: the ink
 // of its last character included, which may reach past the text's advance.
 TEST_F(Controls, LabelIsAsWideAsItsText) {

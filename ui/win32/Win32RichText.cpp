@@ -168,7 +168,11 @@ bool TWin32RichEdit::Message(UINT message, WPARAM, LPARAM lParam) {
 TWin32ScrollBar::TWin32ScrollBar(HWND parent, HWND scrolled)
     : TWin32Control(parent, WC_SCROLLBARW, SBS_VERT), scrolled_(scrolled) {
   SetWindowSubclass(scrolled_, ScrolledSubclass, 2, reinterpret_cast<DWORD_PTR>(this));
+  // The bar lies over the control's edge: above it, and cut out of its
+  // painting, so that a repainted list does not paint over the bar.
+  SetWindowLongW(scrolled_, GWL_STYLE, GetWindowLongW(scrolled_, GWL_STYLE) | WS_CLIPSIBLINGS);
   SetWindowPos(scrolled_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Follow();
 }
 
