@@ -445,6 +445,41 @@ TEST_F(Controls, BoundScrollBarStaysInSightOverItsList) {
   }
 }
 
+// A shadowed label shows its text in black over a lighter copy, shadow
+// pixels down and right, and is sized for both.
+TEST_F(Controls, ShadowedLabelDrawsItsShadowBelowRight) {
+  tk::TLabelStyle plainStyle, shadowStyle;
+  plainStyle.PointSize = shadowStyle.PointSize = 11;
+  shadowStyle.Shadow = 2;
+  auto plain = toolkit.CreateLabel(*window, plainStyle);
+  auto shadowed = toolkit.CreateLabel(*window, shadowStyle);
+  plain->SetBounds({10, 10, 0, 0});
+  shadowed->SetBounds({10, 60, 0, 0});
+  plain->SetCaption(u"Security Systems Glossary");
+  shadowed->SetCaption(u"Security Systems Glossary");
+  EXPECT_EQ(shadowed->Width(), plain->Width() + 2);
+  EXPECT_EQ(shadowed->Height(), plain->Height() + 2);
+  Pump();
+  const TInk withShadow = InkOf(HandleOf(*shadowed)), without = InkOf(HandleOf(*plain));
+  EXPECT_GT(without.Dark, 50);
+  EXPECT_NEAR(withShadow.Dark, without.Dark, without.Dark / 10);  // the text itself, whole
+  // The shadow: a mid grey that the plain label has only at its glyphs' edges.
+  const auto midGrey = [](HWND control) {
+    int count = 0;
+    RECT r;
+    GetWindowRect(control, &r);
+    HDC screen = GetDC(nullptr);
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = GetPixel(screen, x, y);
+        if (GetRValue(c) > 150 && GetRValue(c) < 200 && GetRValue(c) == GetBValue(c)) ++count;
+      }
+    ReleaseDC(nullptr, screen);
+    return count;
+  };
+  EXPECT_GT(midGrey(HandleOf(*shadowed)), midGrey(HandleOf(*plain)) + without.Dark / 2);
+}
+
 // Sized to its text in its own font, a label shows the whole text: the ink
 // of its last character included, which may reach past the text's advance.
 TEST_F(Controls, LabelIsAsWideAsItsText) {

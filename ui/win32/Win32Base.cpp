@@ -118,6 +118,13 @@ bool ContainerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
       }
       return false;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      TMessageTarget* target = TargetOf(item->hwndItem);
+      if (!target || !target->DrawItem(*item)) return false;
+      result = TRUE;
+      return true;
+    }
     case WM_CTLCOLORSTATIC:
       if (TMessageTarget* target = TargetOf(reinterpret_cast<HWND>(lParam)))
         if (HBRUSH brush = target->ColorStatic(reinterpret_cast<HDC>(wParam))) {

@@ -41,6 +41,8 @@ class TMessageTarget {
   virtual void ClientResized(int /*dx*/, int /*dy*/) {}
   // A container above was enabled or disabled.
   virtual void ParentEnabledChanged() {}
+  // An owner-drawn control's picture (WM_DRAWITEM); true: drawn.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
   // A container's messages to itself (clicks on its background, painting).
   virtual bool OwnMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& /*result*/) { return false; }
 };

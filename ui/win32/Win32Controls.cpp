@@ -161,11 +161,18 @@ void TWin32Edit::PasteOneLine() {
 
 // --- label ---
 
+namespace {
+
+// A shadowed label draws itself; the others are the system's static text.
+DWORD LabelStyle(const tk::TLabelStyle& style) {
+  if (style.Shadow > 0) return SS_NOTIFY | SS_OWNERDRAW;
+  return SS_NOTIFY | SS_NOPREFIX | (style.AlignRight ? SS_RIGHT : (style.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
+}
+
+}  // namespace
+
 TWin32Label::TWin32Label(HWND parent, const tk::TLabelStyle& style)
-    : TWin32Control(
-          parent, WC_STATICW,
-          SS_NOTIFY | SS_NOPREFIX | (style.AlignRight ? SS_RIGHT : (style.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))),
-      style_(style) {
+    : TWin32Control(parent, WC_STATICW, LabelStyle(style)), style_(style) {
   if (style.PointSize > 0) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(style.PointSize)), FALSE);
 }
 
@@ -190,7 +197,8 @@ void TWin32Label::FitToText() {
             DT_CALCRECT | DT_NOPREFIX | (style_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE));
   SelectObject(dc, old);
   // Smoothed text may ink the column just past its measured advance.
-  box.right += 1;
+  box.right += 1 + style_.Shadow;
+  box.bottom += style_.Shadow;
   ReleaseDC(handle_, dc);
   if (!style_.WordWrap) {
     if (style_.AlignRight) r.Left += r.Width - box.right;  // keeps the right edge
@@ -202,6 +210,29 @@ void TWin32Label::FitToText() {
 
 void TWin32Label::Command(int code) {
   if (code == STN_CLICKED && OnClick) OnClick();
+}
+
+// The text over its shadow: the text's shape in a light black (about 27%
+// over the dialog face), Shadow pixels down and right.
+bool TWin32Label::DrawItem(const DRAWITEMSTRUCT& item) {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const auto shade = [](BYTE c) { return static_cast<BYTE>(c * 185 / 255); };
+  RECT box = item.rcItem;
+  FillRect(item.hDC, &box, GetSysColorBrush(COLOR_BTNFACE));
+  const std::u16string text = Caption();
+  HGDIOBJ old = SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(handle_, WM_GETFONT, 0, 0)));
+  SetBkMode(item.hDC, TRANSPARENT);
+  const UINT format =
+      DT_NOPREFIX | (style_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (style_.AlignRight ? DT_RIGHT : 0);
+  RECT shadow = box;
+  OffsetRect(&shadow, style_.Shadow, style_.Shadow);
+  SetTextColor(item.hDC, RGB(shade(GetRValue(face)), shade(GetGValue(face)), shade(GetBValue(face))));
+  DrawTextW(item.hDC, Wide(text), -1, &shadow, format);
+  SetTextColor(item.hDC, GetSysColor(IsWindowEnabled(handle_) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  box.right -= style_.Shadow;
+  DrawTextW(item.hDC, Wide(text), -1, &box, format);
+  SelectObject(item.hDC, old);
+  return true;
 }
 
 HBRUSH TWin32Label::ColorStatic(HDC dc) {
