@@ -57,6 +57,7 @@ build_app() {
 # --- X server ---------------------------------------------------------------
 
 source "$root/scripts/display.sh"  # start_xvfb, stop_xvfb
+source "$root/scripts/waiting.sh"  # wait_until
 
 app_pid=""
 weston_pid=""
@@ -154,16 +155,8 @@ enabled() {
   [ "$(import -window root -crop "1x1+$((WX + 248))+$((WY + 244))" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "255,255,255" ]
 }
 
-# Waits until "${@:2}" holds, looking every 0.2 s; fails with $1 after the
-# wait limit.
-wait_until() {
-  local what=$1 t0=$SECONDS
-  shift
-  until "$@"; do
-    ((SECONDS - t0 < wait_limit)) || fail "$what within ${wait_limit}s (window: $(geometry))"
-    sleep 0.2
-  done
-}
+# What a failed wait_until (scripts/waiting.sh) adds to its message.
+wait_context() { echo "window: $(geometry)"; }
 
 # The window's place and picture, found anew each time (where the window
 # system may place the window anew); nothing while it is not found.

@@ -1,4 +1,6 @@
 // The controls through the messages Windows sends them.
+#include <cstdlib>
+
 #include "tests/win32/Win32Fixture.h"
 #include "ui/win32/Win32Controls.h"
 #include "toolkit/Picture.h"
@@ -80,6 +82,24 @@ TEST_F(Controls, RadioButtonReportsOnlyBecomingChecked) {
   EXPECT_EQ(secondClicks, 1);  // already checked
   second->SetChecked(false);
   first->SetChecked(true);
+  EXPECT_FALSE(second->Checked());
+}
+
+// Each click that moves the check to another button of the group reports,
+// back and forth.
+TEST_F(Controls, RadioButtonsClickedInTurnEachReportBecomingChecked) {
+  auto first = toolkit.CreateRadioButton(*window);
+  auto second = toolkit.CreateRadioButton(*window);
+  first->SetBounds({10, 10, 100, 20});
+  second->SetBounds({10, 30, 100, 20});
+  std::vector<int> clicked;
+  first->OnClick = [&] { clicked.push_back(1); };
+  second->OnClick = [&] { clicked.push_back(2); };
+  first->SetChecked(true);
+  for (tk::TRadioButton* button : {second.get(), first.get(), first.get(), second.get(), first.get()})
+    SendMessageW(HandleOf(*button), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicked, (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_TRUE(first->Checked());
   EXPECT_FALSE(second->Checked());
 }
 
@@ -261,6 +281,222 @@ TEST_F(Controls, PictureReportsClicks) {
   SendMessageW(HandleOf(*picture), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   SendMessageW(HandleOf(*picture), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace gv::w32
+
+namespace gv::w32 {
+namespace {
+
+// Disabling a container disables what is in it, for input and to the eye;
+// each control keeps its own flag for when the container is enabled again.
+TEST_F(Controls, DisabledContainerDisablesItsControlsWhichKeepTheirOwnFlags) {
+  auto panel = toolkit.CreatePanel(*window, tk::TPanelStyle::Framed);
+  panel->SetBounds({10, 10, 300, 120});
+  auto group = toolkit.CreateGroupBox(*panel);
+  group->SetBounds({5, 5, 200, 80});
+  auto box = toolkit.CreateCheckBox(*group);
+  box->SetBounds({5, 20, 150, 20});
+  auto button = toolkit.CreateButton(*panel);
+  button->SetBounds({210, 5, 80, 23});
+  button->SetDefault(true);
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  auto offByItself = toolkit.CreateButton(*panel);
+  offByItself->SetBounds({210, 40, 80, 23});
+  offByItself->SetEnabled(false);
+  auto outside = toolkit.CreateEdit(*window);
+  outside->SetBounds({10, 140, 100, 20});
+
+  panel->SetEnabled(false);
+  for (tk::TControl* c : std::initializer_list<tk::TControl*>{group.get(), box.get(), button.get()}) {
+    EXPECT_FALSE(IsWindowEnabled(HandleOf(*c)));
+    EXPECT_TRUE(c->Enabled());  // its own flag
+  }
+  EXPECT_FALSE(IsWindowEnabled(GetWindow(HandleOf(*group), GW_CHILD)));  // the group's drawn frame
+  ASSERT_TRUE(outside->SetFocus());
+  Key(VK_RETURN);
+  EXPECT_EQ(clicks, 0);  // the default button is out of reach too
+
+  panel->SetEnabled(true);
+  for (tk::TControl* c : std::initializer_list<tk::TControl*>{group.get(), box.get(), button.get()})
+    EXPECT_TRUE(IsWindowEnabled(HandleOf(*c)));
+  EXPECT_FALSE(IsWindowEnabled(HandleOf(*offByItself)));
+  EXPECT_FALSE(offByItself->Enabled());
+  Key(VK_RETURN);
+  EXPECT_EQ(clicks, 1);
+}
+
+// The screen's pixels of a window: how many are near black (text in its
+// usual colour) and how many are the grey of disabled text.
+struct TInk {
+  int Dark = 0;
+  int Grey = 0;
+};
+TInk InkOf(HWND control) {
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RECT r;
+  GetWindowRect(control, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  GdiFlush();
+  TInk ink;
+  const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+  const auto* pixel = static_cast<const BYTE*>(bits);
+  for (int i = 0; i < w * h; ++i, pixel += 4) {
+    const int b = pixel[0], g = pixel[1], red = pixel[2];
+    if (red < 64 && g < 64 && b < 64) ++ink.Dark;
+    if (std::abs(red - GetRValue(grey)) < 24 && std::abs(g - GetGValue(grey)) < 24 &&
+        std::abs(b - GetBValue(grey)) < 24)
+      ++ink.Grey;
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return ink;
+}
+
+TEST_F(Controls, ListInADisabledContainerDrawsItsRowsGrey) {
+  auto panel = toolkit.CreatePanel(*window, tk::TPanelStyle::None);
+  panel->SetBounds({10, 10, 300, 120});
+  auto list = toolkit.CreateListView(*panel);
+  list->SetBounds({0, 0, 300, 120});
+  list->SetRowSelect(true);
+  list->SetShowColumnHeaders(false);
+  list->AddColumn(140);
+  list->AddColumn(140);
+  for (const char16_t* row : {u"MMMM WWWW", u"HHHH NNNN", u"BBBB EEEE"}) list->AddRow(row, u"KKKK XXXX");
+  list->SetItemIndex(0);  // the selected row greys too
+  Pump();
+  const HWND handle = HandleOf(*list);
+  const TInk enabled = InkOf(handle);
+  EXPECT_GT(enabled.Dark, 100);
+
+  panel->SetEnabled(false);
+  Pump();
+  const TInk disabled = InkOf(handle);
+  EXPECT_EQ(disabled.Dark, 0);
+  EXPECT_GT(disabled.Grey, 100);
+
+  panel->SetEnabled(true);
+  Pump();
+  EXPECT_EQ(InkOf(handle).Dark, enabled.Dark);
+}
+
+// The rightmost column of ink of a text drawn in a font, with room to spare.
+int InkRight(const std::u16string& text, HFONT font) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 40);
+  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+  HGDIOBJ oldFont = SelectObject(memory, font);
+  RECT all{0, 0, 400, 40};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(memory, RGB(0, 0, 0));
+  DrawTextW(memory, Wide(text), -1, &all, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  int right = -1;
+  for (int x = 0; x < 400; ++x)
+    for (int y = 0; y < 40; ++y)
+      if (GetPixel(memory, x, y) != RGB(255, 255, 255)) right = x;
+  SelectObject(memory, oldFont);
+  SelectObject(memory, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return right;
+}
+
+// The bar bound to a list lies over the list's right edge; refilling and
+// repainting the list leaves the bar in sight.
+TEST_F(Controls, BoundScrollBarStaysInSightOverItsList) {
+  auto list = toolkit.CreateListView(*window);
+  list->SetBounds({10, 10, 300, 150});
+  auto bar = toolkit.CreateScrollBar(*window, *list);
+  bar->SetBounds({291, 10, 19, 150});
+  list->SetRowSelect(true);
+  list->SetShowColumnHeaders(false);
+  for (int round = 0; round < 2; ++round) {
+    list->BeginUpdate();
+    list->ClearRows();
+    for (int i = 0; i < 60; ++i) list->AddRow(u"term", u"vertaling");
+    list->EndUpdate();
+    Pump();
+    RedrawWindow(HandleOf(*list), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // Above its down arrow the bar's track is (half) the dialog face, where
+    // the list is white.
+    RECT r;
+    GetWindowRect(HandleOf(*bar), &r);
+    HDC screen = GetDC(nullptr);
+    int face = 0;
+    for (int y = r.bottom - 34; y < r.bottom - 22; ++y)
+      for (int x = r.left + 3; x < r.right - 3; ++x)
+        if (GetPixel(screen, x, y) == GetSysColor(COLOR_BTNFACE)) ++face;
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(face, 12 * (r.right - r.left - 6) / 4) << "round " << round;
+  }
+}
+
+// A shadowed label shows its text in black over a lighter copy, shadow
+// pixels down and right, and is sized for both.
+TEST_F(Controls, ShadowedLabelDrawsItsShadowBelowRight) {
+  tk::TLabelStyle plainStyle, shadowStyle;
+  plainStyle.PointSize = shadowStyle.PointSize = 11;
+  shadowStyle.Shadow = 2;
+  auto plain = toolkit.CreateLabel(*window, plainStyle);
+  auto shadowed = toolkit.CreateLabel(*window, shadowStyle);
+  plain->SetBounds({10, 10, 0, 0});
+  shadowed->SetBounds({10, 60, 0, 0});
+  plain->SetCaption(u"Security Systems Glossary");
+  shadowed->SetCaption(u"Security Systems Glossary");
+  EXPECT_EQ(shadowed->Width(), plain->Width() + 2);
+  EXPECT_EQ(shadowed->Height(), plain->Height() + 2);
+  Pump();
+  const TInk withShadow = InkOf(HandleOf(*shadowed)), without = InkOf(HandleOf(*plain));
+  EXPECT_GT(without.Dark, 50);
+  EXPECT_NEAR(withShadow.Dark, without.Dark, without.Dark / 10);  // the text itself, whole
+  // The shadow: a mid grey that the plain label has only at its glyphs' edges.
+  const auto midGrey = [](HWND control) {
+    int count = 0;
+    RECT r;
+    GetWindowRect(control, &r);
+    HDC screen = GetDC(nullptr);
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = GetPixel(screen, x, y);
+        if (GetRValue(c) > 150 && GetRValue(c) < 200 && GetRValue(c) == GetBValue(c)) ++count;
+      }
+    ReleaseDC(nullptr, screen);
+    return count;
+  };
+  EXPECT_GT(midGrey(HandleOf(*shadowed)), midGrey(HandleOf(*plain)) + without.Dark / 2);
+}
+
+// Sized to its text in its own font, a label shows the whole text: the ink
+// of its last character included, which may reach past the text's advance.
+TEST_F(Controls, LabelIsAsWideAsItsText) {
+  for (int points : {8, 11}) {
+    tk::TLabelStyle style;
+    style.PointSize = points;
+    auto label = toolkit.CreateLabel(*window, style);
+    label->SetBounds({10, 10, 50, 15});
+    for (const char16_t* caption : {u"Free software by:", u"Developed by:", u"W", u"f"}) {
+      label->SetCaption(caption);
+      const HWND handle = HandleOf(*label);
+      RECT client;
+      GetClientRect(handle, &client);
+      EXPECT_GT(client.right, InkRight(caption, Font(points))) << points << " pt";
+      EXPECT_EQ(label->Width(), client.right);
+    }
+  }
 }
 
 }  // namespace

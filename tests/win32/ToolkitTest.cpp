@@ -145,6 +145,62 @@ TEST_F(ToolkitWindow, TimerTicksThroughTheMessageLoop) {
   EXPECT_FALSE(timer->Enabled());
 }
 
+// A tick that is due when the timer stops, or restarts, never arrives: its
+// WM_TIMER may already be in the queue when the timer is killed.
+TEST_F(ToolkitWindow, StoppedTimerNeverTicksAgain) {
+  const struct {
+    const char* What;
+    void (*Change)(tk::TTimer&);
+  } cases[] = {
+      {"stopped", [](tk::TTimer& t) { t.SetEnabled(false); }},
+      {"stopped and started again",
+       [](tk::TTimer& t) {
+         t.SetEnabled(false);
+         t.SetInterval(60000);
+         t.SetEnabled(true);
+       }},
+      {"given a longer interval", [](tk::TTimer& t) { t.SetInterval(60000); }},
+  };
+  for (const auto& c : cases) {
+    auto timer = toolkit.CreateTimer(1);
+    int ticks = 0;
+    timer->OnTimer = [&] { ++ticks; };
+    timer->SetEnabled(true);
+    Sleep(30);
+    MSG due;
+    PeekMessageW(&due, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE);  // the tick is made and queued
+    c.Change(*timer);
+    for (int i = 0; i < 20; ++i) {
+      Pump();
+      Sleep(5);
+    }
+    EXPECT_EQ(ticks, 0) << c.What;
+  }
+}
+
+// Two timers started and stopped in turn never take each other's ticks.
+TEST_F(ToolkitWindow, EachTimerTicksItsOwnHandler) {
+  auto fast = toolkit.CreateTimer(10);
+  auto slow = toolkit.CreateTimer(60000);
+  int fastTicks = 0, slowTicks = 0;
+  fast->OnTimer = [&] {
+    ++fastTicks;
+    fast->SetEnabled(false);
+  };
+  slow->OnTimer = [&] { ++slowTicks; };
+  for (int round = 0; round < 5; ++round) {
+    slow->SetEnabled(false);
+    fast->SetEnabled(true);
+    slow->SetEnabled(true);
+    for (int i = 0; i < 200 && fast->Enabled(); ++i) {
+      Sleep(5);
+      Pump();
+    }
+  }
+  EXPECT_EQ(fastTicks, 5);
+  EXPECT_EQ(slowTicks, 0);
+}
+
 TEST_F(ToolkitWindow, ClipboardHoldsUnicodeText) {
   const std::u16string text = u"brandmeldcentrale \u00E9\u00EB \u20AC\r\nline";
   toolkit.Clipboard().SetText(text);

@@ -74,6 +74,26 @@ HWND ContainerHandleOf(tk::TContainer& container) {
 
 HWND HandleOf(const tk::TControl& control) { return dynamic_cast<const THandleOwner&>(control).Handle(); }
 
+void ApplyEnabled(HWND window, bool ownFlag) {
+  HWND parent = GetParent(window);
+  const bool effective = ownFlag && IsWindowEnabled(parent);
+  if ((IsWindowEnabled(window) != FALSE) != effective) {
+    EnableWindow(window, effective ? TRUE : FALSE);
+    // Drawn anew from the parent's background: a group frame, say, paints
+    // only its lines and would leave its inside as it found it.
+    RECT area;
+    GetWindowRect(window, &area);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (TMessageTarget* target = TargetOf(child))
+      target->ParentEnabledChanged();
+    else
+      ApplyEnabled(child, true);
+  }
+}
+
 HCURSOR& ForcedCursor() {
   static HCURSOR cursor = nullptr;
   return cursor;
@@ -98,6 +118,13 @@ bool ContainerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
       }
       return false;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      TMessageTarget* target = TargetOf(item->hwndItem);
+      if (!target || !target->DrawItem(*item)) return false;
+      result = TRUE;
+      return true;
+    }
     case WM_CTLCOLORSTATIC:
       if (TMessageTarget* target = TargetOf(reinterpret_cast<HWND>(lParam)))
         if (HBRUSH brush = target->ColorStatic(reinterpret_cast<HDC>(wParam))) {

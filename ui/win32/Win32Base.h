@@ -39,6 +39,10 @@ class TMessageTarget {
   virtual void Scroll(WPARAM /*request*/) {}
   // The window's client area changed size by dx, dy (anchored controls move).
   virtual void ClientResized(int /*dx*/, int /*dy*/) {}
+  // A container above was enabled or disabled.
+  virtual void ParentEnabledChanged() {}
+  // An owner-drawn control's picture (WM_DRAWITEM); true: drawn.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
   // A container's messages to itself (clicks on its background, painting).
   virtual bool OwnMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& /*result*/) { return false; }
 };
@@ -61,7 +65,24 @@ bool ContainerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, L
 // The shared container window class (registered once).
 const wchar_t* ContainerClass();
 
+// Enables a window when it and its parent are enabled; its children follow
+// (each toolkit control by its own flag, other windows as they are told).
+void ApplyEnabled(HWND window, bool ownFlag);
+
 // The screen-wide cursor the application asked for (null: the controls' own).
 HCURSOR& ForcedCursor();
+
+// WM_PAINT of a self-drawn control: the dialog face over the whole client
+// area, then draw(dc, clientRect) on top.
+template <class TDraw>
+void PaintOnFace(HWND window, TDraw&& draw) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT box;
+  GetClientRect(window, &box);
+  FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+  draw(dc, box);
+  EndPaint(window, &paint);
+}
 
 }  // namespace gv::w32

@@ -43,8 +43,14 @@ class TWin32Control : public TInterface, public TMessageTarget, public THandleOw
     visible_ = visible;
     ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
   }
-  bool Enabled() const override { return IsWindowEnabled(handle_) != FALSE; }
-  void SetEnabled(bool enabled) override { EnableWindow(handle_, enabled ? TRUE : FALSE); }
+  // A control in a disabled container is disabled too, and shows it, while
+  // keeping its own flag for when the container is enabled again.
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override {
+    enabled_ = enabled;
+    ApplyEnabled(handle_, enabled_);
+  }
+  void ParentEnabledChanged() override { ApplyEnabled(handle_, enabled_); }
   std::u16string Caption() const override { return WindowText(handle_); }
   void SetCaption(const std::u16string& caption) override { SetWindowTextW(handle_, Wide(caption)); }
   void BringToFront() override {
@@ -70,6 +76,7 @@ class TWin32Control : public TInterface, public TMessageTarget, public THandleOw
  private:
   tk::TRect bounds_;
   bool visible_ = true;
+  bool enabled_ = true;
   bool anchorRight_ = false;
   bool anchorBottom_ = false;
 };

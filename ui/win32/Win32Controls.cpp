@@ -71,7 +71,12 @@ void TWin32RadioButton::Command(int code) {
   const bool nowChecked = Checked();
   const bool becameChecked = nowChecked && !wasChecked_;
   wasChecked_ = nowChecked;
-  if (becameChecked && OnClick) OnClick();
+  if (!becameChecked) return;
+  // The click unchecked the others of the group without telling them.
+  for (HWND sibling = GetWindow(GetParent(handle_), GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT))
+    if (auto* other = dynamic_cast<TWin32RadioButton*>(TargetOf(sibling)); other && other != this)
+      other->wasChecked_ = other->Checked();
+  if (OnClick) OnClick();
 }
 
 // --- edit box ---
@@ -156,11 +161,18 @@ void TWin32Edit::PasteOneLine() {
 
 // --- label ---
 
+namespace {
+
+// A shadowed label draws itself; the others are the system's static text.
+DWORD LabelStyle(const tk::TLabelStyle& style) {
+  if (style.Shadow > 0) return SS_NOTIFY | SS_OWNERDRAW;
+  return SS_NOTIFY | SS_NOPREFIX | (style.AlignRight ? SS_RIGHT : (style.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
+}
+
+}  // namespace
+
 TWin32Label::TWin32Label(HWND parent, const tk::TLabelStyle& style)
-    : TWin32Control(
-          parent, WC_STATICW,
-          SS_NOTIFY | SS_NOPREFIX | (style.AlignRight ? SS_RIGHT : (style.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))),
-      style_(style) {
+    : TWin32Control(parent, WC_STATICW, LabelStyle(style)), style_(style) {
   if (style.PointSize > 0) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(style.PointSize)), FALSE);
 }
 
@@ -184,6 +196,9 @@ void TWin32Label::FitToText() {
   DrawTextW(dc, text.empty() ? L" " : Wide(text), -1, &box,
             DT_CALCRECT | DT_NOPREFIX | (style_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE));
   SelectObject(dc, old);
+  // Smoothed text may ink the column just past its measured advance.
+  box.right += 1 + style_.Shadow;
+  box.bottom += style_.Shadow;
   ReleaseDC(handle_, dc);
   if (!style_.WordWrap) {
     if (style_.AlignRight) r.Left += r.Width - box.right;  // keeps the right edge
@@ -195,6 +210,29 @@ void TWin32Label::FitToText() {
 
 void TWin32Label::Command(int code) {
   if (code == STN_CLICKED && OnClick) OnClick();
+}
+
+// The text over its shadow: the text's shape in a light black (about 27%
+// over the dialog face), Shadow pixels down and right.
+bool TWin32Label::DrawItem(const DRAWITEMSTRUCT& item) {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const auto shade = [](BYTE c) { return static_cast<BYTE>(c * 185 / 255); };
+  RECT box = item.rcItem;
+  FillRect(item.hDC, &box, GetSysColorBrush(COLOR_BTNFACE));
+  const std::u16string text = Caption();
+  HGDIOBJ old = SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(SendMessageW(handle_, WM_GETFONT, 0, 0)));
+  SetBkMode(item.hDC, TRANSPARENT);
+  const UINT format =
+      DT_NOPREFIX | (style_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (style_.AlignRight ? DT_RIGHT : 0);
+  RECT shadow = box;
+  OffsetRect(&shadow, style_.Shadow, style_.Shadow);
+  SetTextColor(item.hDC, RGB(shade(GetRValue(face)), shade(GetGValue(face)), shade(GetBValue(face))));
+  DrawTextW(item.hDC, Wide(text), -1, &shadow, format);
+  SetTextColor(item.hDC, GetSysColor(IsWindowEnabled(handle_) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  box.right -= style_.Shadow;
+  DrawTextW(item.hDC, Wide(text), -1, &box, format);
+  SelectObject(item.hDC, old);
+  return true;
 }
 
 HBRUSH TWin32Label::ColorStatic(HDC dc) {
@@ -249,17 +287,12 @@ bool TWin32Panel::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& resul
     case WM_MOUSEMOVE:
       if (OnMouseMove) OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return true;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle_, &paint);
-      RECT box;
-      GetClientRect(handle_, &box);
-      FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-      if (style_ == tk::TPanelStyle::Raised) DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
-      EndPaint(handle_, &paint);
+    case WM_PAINT:
+      PaintOnFace(handle_, [this](HDC dc, RECT box) {
+        if (style_ == tk::TPanelStyle::Raised) DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
+      });
       result = 0;
       return true;
-    }
     default:
       return false;
   }

@@ -77,6 +77,7 @@ class TWin32Label final : public TWin32Control<tk::TLabel> {
   void SetBounds(const tk::TRect& r) override;
   void Command(int code) override;
   HBRUSH ColorStatic(HDC dc) override;
+  bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
   void FitToText();

@@ -143,7 +143,26 @@ tk::TPoint TWin32ListView::SelectedRowScreenPoint() const {
   return {p.x, p.y};
 }
 
+// A disabled list (itself or by its container) draws its rows grey, the
+// selected one included; the list would keep them in their usual colours.
+LRESULT TWin32ListView::CustomDraw(NMLVCUSTOMDRAW& draw) const {
+  if (IsWindowEnabled(handle_)) return CDRF_DODEFAULT;
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+      draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_FOCUS);
+      draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+      if (RowSelected(static_cast<int>(draw.nmcd.dwItemSpec))) draw.clrTextBk = GetSysColor(COLOR_BTNFACE);
+      return CDRF_NEWFONT | CDRF_NOTIFYSUBITEMDRAW;
+    default:
+      return CDRF_DODEFAULT;
+  }
+}
+
 LRESULT TWin32ListView::Notify(NMHDR* header) {
+  if (header->code == NM_CUSTOMDRAW) return CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(header));
   if (header->code == LVN_ITEMCHANGED) {
     const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
     const bool was = (change->uOldState & LVIS_SELECTED) != 0;

@@ -42,6 +42,7 @@ class TWin32ListView final : public TWin32Control<tk::TListView> {
   bool VerticalBarHidden = false;  // a bound scroll bar stands in for it
 
  private:
+  LRESULT CustomDraw(NMLVCUSTOMDRAW& draw) const;
   std::u16string CellText(int row, int column) const;
   int columns_ = 0;
   void ShowSubItems();

@@ -168,7 +168,11 @@ bool TWin32RichEdit::Message(UINT message, WPARAM, LPARAM lParam) {
 TWin32ScrollBar::TWin32ScrollBar(HWND parent, HWND scrolled)
     : TWin32Control(parent, WC_SCROLLBARW, SBS_VERT), scrolled_(scrolled) {
   SetWindowSubclass(scrolled_, ScrolledSubclass, 2, reinterpret_cast<DWORD_PTR>(this));
+  // The bar lies over the control's edge: above it, and cut out of its
+  // painting, so that a repainted list does not paint over the bar.
+  SetWindowLongW(scrolled_, GWL_STYLE, GetWindowLongW(scrolled_, GWL_STYLE) | WS_CLIPSIBLINGS);
   SetWindowPos(scrolled_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Follow();
 }
 
@@ -225,6 +229,22 @@ TWin32Picture::~TWin32Picture() {
   if (bitmap_) DeleteObject(bitmap_);
 }
 
+// Scaled proportionally into the box and centred; the alpha channel blended.
+void TWin32Picture::DrawBitmap(HDC dc, RECT box) const {
+  BITMAP info{};
+  if (!bitmap_ || !GetObjectW(bitmap_, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return;
+  const double scale =
+      std::min(static_cast<double>(box.right) / info.bmWidth, static_cast<double>(box.bottom) / info.bmHeight);
+  const int w = static_cast<int>(info.bmWidth * scale), h = static_cast<int>(info.bmHeight * scale);
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, bitmap_);
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  SetStretchBltMode(dc, HALFTONE);
+  GdiAlphaBlend(dc, (box.right - w) / 2, (box.bottom - h) / 2, w, h, source, 0, 0, info.bmWidth, info.bmHeight, blend);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
 bool TWin32Picture::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_LBUTTONUP:
@@ -233,31 +253,10 @@ bool TWin32Picture::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& res
     case WM_MOUSEMOVE:
       if (OnMouseMove) OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return true;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle_, &paint);
-      RECT box;
-      GetClientRect(handle_, &box);
-      FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-      BITMAP info{};
-      if (bitmap_ && GetObjectW(bitmap_, sizeof info, &info) && info.bmWidth > 0 && info.bmHeight > 0) {
-        // Scaled proportionally into the box and centred; the alpha channel blended.
-        const double scale =
-            std::min(static_cast<double>(box.right) / info.bmWidth, static_cast<double>(box.bottom) / info.bmHeight);
-        const int w = static_cast<int>(info.bmWidth * scale), h = static_cast<int>(info.bmHeight * scale);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, bitmap_);
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        SetStretchBltMode(dc, HALFTONE);
-        GdiAlphaBlend(dc, (box.right - w) / 2, (box.bottom - h) / 2, w, h, source, 0, 0, info.bmWidth, info.bmHeight,
-                      blend);
-        SelectObject(source, old);
-        DeleteDC(source);
-      }
-      EndPaint(handle_, &paint);
+    case WM_PAINT:
+      PaintOnFace(handle_, [this](HDC dc, RECT box) { DrawBitmap(dc, box); });
       result = 0;
       return true;
-    }
     default:
       return false;
   }

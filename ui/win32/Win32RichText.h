@@ -48,6 +48,7 @@ class TWin32Picture final : public TWin32Control<tk::TPicture> {
   bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
+  void DrawBitmap(HDC dc, RECT box) const;
   HBITMAP bitmap_;
 };
 

@@ -54,7 +54,7 @@ void TWin32Application::MessageBox(const std::u16string& text, const std::u16str
   MessageBoxW(GetActiveWindow(), Wide(text), Wide(title), MB_OK);
 }
 
-// --- timers: the thread's timer ids lead back to their objects ---
+// --- timers: ids of their own on a message-only window ---
 
 namespace {
 
@@ -63,9 +63,28 @@ std::map<UINT_PTR, TWin32Timer*>& Timers() {
   return timers;
 }
 
+LRESULT CALLBACK TimerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_TIMER) return DefWindowProcW(window, message, wParam, lParam);
+  TWin32Timer::Elapsed(wParam);
+  return 0;
+}
+
+HWND TimerWindow() {
+  static const HWND window = [] {
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.lpfnWndProc = TimerProc;
+    c.hInstance = Instance();
+    c.lpszClassName = L"GvTimers";
+    RegisterClassExW(&c);
+    return CreateWindowExW(0, c.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(), nullptr);
+  }();
+  return window;
+}
+
 }  // namespace
 
-void CALLBACK TWin32Timer::Elapsed(HWND, UINT, UINT_PTR id, DWORD) {
+void TWin32Timer::Elapsed(UINT_PTR id) {
   const auto it = Timers().find(id);
   if (it != Timers().end()) it->second->Tick();
 }
@@ -81,10 +100,13 @@ void TWin32Timer::SetInterval(int milliseconds) {
 void TWin32Timer::SetEnabled(bool enabled) {
   if (enabled == Enabled()) return;
   if (enabled) {
-    id_ = SetTimer(nullptr, 0, static_cast<UINT>(interval_), Elapsed);
-    if (id_) Timers()[id_] = this;
+    static UINT_PTR lastId = 0;
+    const UINT_PTR id = ++lastId;
+    if (!SetTimer(TimerWindow(), id, static_cast<UINT>(interval_), nullptr)) return;
+    id_ = id;
+    Timers()[id_] = this;
   } else {
-    KillTimer(nullptr, id_);
+    KillTimer(TimerWindow(), id_);
     Timers().erase(id_);
     id_ = 0;
   }

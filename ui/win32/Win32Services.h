@@ -34,6 +34,8 @@ class TWin32Application final : public tk::TApplication {
   std::u16string title_;
 };
 
+// Each start takes a new id, never used before: a WM_TIMER of a stopped or
+// restarted timer may still be in the queue, and finds no timer by its id.
 class TWin32Timer final : public tk::TTimer {
  public:
   explicit TWin32Timer(int intervalMs) : interval_(intervalMs) {}
@@ -42,9 +44,10 @@ class TWin32Timer final : public tk::TTimer {
   void SetInterval(int milliseconds) override;
   bool Enabled() const override { return id_ != 0; }
   void SetEnabled(bool enabled) override;
+  // The timers' window's WM_TIMER: the tick of the timer started as id.
+  static void Elapsed(UINT_PTR id);
 
  private:
-  static void CALLBACK Elapsed(HWND, UINT, UINT_PTR id, DWORD);
   int interval_;
   UINT_PTR id_ = 0;
 };
