@@ -13,6 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/display.sh
+source scripts/wine-session.sh
+source scripts/waiting.sh
 build=$(cd "${1:-build-win32}" && pwd)
 wait_limit=${GV_RUN_TIMEOUT:-60}
 out="$build/installer-test"
@@ -37,32 +39,11 @@ rm -rf "$out/zip" && mkdir "$out/zip"
 (cd "$out/zip" && cmake -E tar xf "$portable_zip")
 cmp -s "$out/zip/$program_name.exe" "$program" || fail "the zipped program is not the built one"
 
-# The build's own prefix, as the other Windows tests use. No menu builder:
-# it would copy the Start-menu entry into this machine's desktop menus.
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-start_xvfb "$out"
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  stop_xvfb
-}
-trap cleanup EXIT
-if ! [ -f "$WINEPREFIX/system.reg" ]; then
-  say "making the Wine prefix (once, about a minute)"
-  wineboot --init >"$out/wineboot.log" 2>&1 || fail "wineboot failed (see $out/wineboot.log)"
-  wineserver -w
-fi
-wineserver -p 60
-wine cmd /c exit >"$out/wine-start.log" 2>&1
+# No menu builder: it would copy the Start-menu entry into this machine's
+# desktop menus.
+trap stop_wine_session EXIT
+start_wine_session "$build" "$out" "winemenubuilder.exe=d" || fail "Wine did not start"
 
-# Waits until the command succeeds.
-wait_for() {
-  local what=$1 t0=$SECONDS
-  shift
-  until "$@"; do
-    ((SECONDS - t0 < wait_limit)) || fail "waited ${wait_limit}s for $what"
-    sleep 0.3
-  done
-}
 win_env() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$program_name"
@@ -116,7 +97,7 @@ say "the program starts from its Start-menu entry"
 title_pattern="^$(sed 's/[][\\.*^$(){}?+|]/\\&/g' <<<"$title")\$"
 window_up() { xdotool search --name "$title_pattern" >/dev/null; }
 wine start /unix "$lnk" >"$out/program.log" 2>&1
-wait_for "the window '$title'" window_up
+wait_until "the window '$title'" window_up
 win=$(xdotool search --name "$title_pattern" | head -1)
 # The window is the installed copy's, not the build's.
 tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$win")/cmdline" | grep -qiF "$win_instdir\\$program_name.exe" ||
@@ -133,7 +114,7 @@ fi
   fail "the uninstaller removed part of the install while the program ran"
 xdotool windowfocus --sync "$win"
 xdotool key alt+F4
-wait_for "the program to close" eval "! window_up"
+wait_until "the program to close" eval "! window_up"
 
 # The entry's own command, as the Apps list runs it. The uninstaller copies
 # itself away and returns at once: wait for what it removes.
@@ -142,7 +123,7 @@ quiet=$(reg_value QuietUninstallString | cut -f2)
 uninstaller=$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<<"$quiet")
 wine "$uninstaller" /S >>"$out/uninstall.log" 2>&1 || fail "the uninstaller failed (see $out/uninstall.log)"
 # The key goes last.
-wait_for "the uninstall key to go" bash -c "! wine reg query '$key' >/dev/null 2>&1"
+wait_until "the uninstall key to go" bash -c "! wine reg query '$key' >/dev/null 2>&1"
 [ ! -e "$instdir" ] || fail "$win_instdir is left, holding: $(ls "$instdir")"
 [ ! -e "$lnk" ] || fail "the Start-menu entry is left"
 
@@ -155,7 +136,7 @@ win_own_dir=$(winepath -w "$own_dir" 2>/dev/null | tr -d '\r')
 timeout "$wait_limit" wine "$setup_file" /S "/D=$win_own_dir" >>"$out/setup.log" 2>&1 || fail "the installer failed"
 expect_value InstallLocation REG_SZ "$win_own_dir"
 wine "$win_own_dir\\uninstall.exe" /S >>"$out/uninstall.log" 2>&1 || fail "the uninstaller failed"
-wait_for "the uninstall key to go" bash -c "! wine reg query '$key' >/dev/null 2>&1"
+wait_until "the uninstall key to go" bash -c "! wine reg query '$key' >/dev/null 2>&1"
 [ "$(ls "$own_dir")" = notes.txt ] || fail "the folder should keep notes.txt alone, holds: $(ls "$own_dir")"
 [ ! -e "$lnk" ] || fail "the Start-menu entry is left"
 say "windows installer test: passed"

@@ -17,6 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/display.sh
 source scripts/waiting.sh
+source scripts/wine-session.sh
 build=$(cd "${1:-build-win32}" && pwd)
 out=${GV_RUN_OUT:-$build/scripted-run}
 wait_limit=${GV_RUN_TIMEOUT:-60}
@@ -28,7 +29,6 @@ title="Security Systems Glossary English-Dutch"
 mkdir -p "$out"
 [ -f "$app" ] || { echo "windows-scripted-run: no program in $build/app" >&2; exit 1; }
 
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
 fail() {
   say "FAIL: $*"
@@ -38,14 +38,10 @@ fail() {
 app_pid=""
 cleanup() {
   [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
-  stop_xvfb
+  stop_wine_session
 }
 trap cleanup EXIT
-start_xvfb "$out"
-[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init >"$out/wineboot.log" 2>&1 && wineserver -w; }
-wineserver -p 60
-wine cmd /c exit >"$out/wine-start.log" 2>&1
+start_wine_session "$build" "$out" || fail "Wine did not start"
 
 shot() { import -window root "$out/$1.png"; }
 
