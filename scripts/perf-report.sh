@@ -134,15 +134,22 @@ measure_memory() {
 
 # --- what the user waits for, in the real program --------------------------------
 
-# Starts $2 under Xvfb with a session bus; sets app_pid (the session) and win.
-start_viewer() {
-  local name=$1 program=$2 t0=$SECONDS
+# Starts $2 in a clean environment with a session bus of its own, its home
+# and log under $work/$1; sets app_pid (the session).
+launch_in_session() {
+  local name=$1 program=$2
   mkdir -p "$work/$name/home" "$work/$name/runtime"
   chmod 700 "$work/$name/runtime"
   setsid env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/$name/home" USER="$(id -un)" LANG=C.UTF-8 \
     DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/$name/runtime" \
     dbus-run-session -- "$program" >"$work/$name/program.log" 2>&1 &
   app_pid=$!
+}
+
+# Starts $2 under Xvfb with a session bus; sets app_pid (the session) and win.
+start_viewer() {
+  local name=$1 program=$2 t0=$SECONDS
+  launch_in_session "$name" "$program"
   win=""
   until win=$(xdotool search --name "^$title\$" 2>/dev/null | head -1) && [ -n "$win" ]; do
     ((SECONDS - t0 < 60)) || fail "$name: no window"
@@ -174,12 +181,7 @@ measure_idle() {
   local name=$1 program=$2 wtitle=$3 i pid last now still t0
   : >"$work/$name.txt"
   for ((i = 0; i < idle_runs; i++)); do
-    mkdir -p "$work/$name/home" "$work/$name/runtime"
-    chmod 700 "$work/$name/runtime"
-    setsid env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/$name/home" USER="$(id -un)" LANG=C.UTF-8 \
-      DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/$name/runtime" \
-      dbus-run-session -- "$program" >"$work/$name/program.log" 2>&1 &
-    app_pid=$!
+    launch_in_session "$name" "$program"
     t0=$SECONDS
     until win=$(xdotool search --name "^$wtitle\$" 2>/dev/null | head -1) && [ -n "$win" ]; do
       ((SECONDS - t0 < 60)) || fail "$name: no window"
