@@ -15,6 +15,22 @@
 namespace gv {
 namespace {
 
+// Every test edition, named for the failure messages.
+struct TNamedEdition {
+  const char* Name;
+  const TEdition& Edition;
+};
+const std::vector<TNamedEdition>& TestEditions() {
+  static const std::vector<TNamedEdition> editions{{"cipher", TestEditionCipher()},
+                                                   {"plain", TestEditionPlain()},
+                                                   {"one language, notes", TestEditionOneLanguageNotes()},
+                                                   {"one language, compact", TestEditionOneLanguageCompact()},
+                                                   {"bilingual notes compact", TestEditionBilingualNotesCompact()},
+                                                   {"all entries", TestEditionAllEntries()},
+                                                   {"two interfaces", TestEditionTwoInterfaces()}};
+  return editions;
+}
+
 struct TGroupRecord {
   char16_t Letter;
   std::int32_t Position;
@@ -103,18 +119,7 @@ TEST_F(ShippedStore, LanguageNamesComeFromBothTables) {
 }
 
 TEST(TestEditionStores, EveryTestEditionKeepsTheRules) {
-  struct TCase {
-    const char* Name;
-    const TEdition& Edition;
-  };
-  const TCase cases[] = {{"cipher", TestEditionCipher()},
-                         {"plain", TestEditionPlain()},
-                         {"one language, notes", TestEditionOneLanguageNotes()},
-                         {"one language, compact", TestEditionOneLanguageCompact()},
-                         {"bilingual notes compact", TestEditionBilingualNotesCompact()},
-                         {"all entries", TestEditionAllEntries()},
-                         {"two interfaces", TestEditionTwoInterfaces()}};
-  for (const TCase& c : cases) {
+  for (const TNamedEdition& c : TestEditions()) {
     TGlossaryStore store(c.Edition);
     const std::vector<std::string> faults = CheckInvariants(store, c.Edition.Settings.HasNotes == 1);
     EXPECT_TRUE(faults.empty()) << c.Name << ": " << faults.front();
@@ -182,19 +187,9 @@ std::vector<std::u16string_view> MixedTexts(const TGlossaryStore& store) {
 }
 
 TEST(KeyScope, TextsEqualThoseOfTheKeyPerText) {
-  struct TCase {
-    const char* Name;
-    const TEdition& Edition;
-  };
-  const TCase cases[] = {{"shipped", ShippedEdition()},
-                         {"cipher", TestEditionCipher()},
-                         {"plain", TestEditionPlain()},
-                         {"one language, notes", TestEditionOneLanguageNotes()},
-                         {"one language, compact", TestEditionOneLanguageCompact()},
-                         {"bilingual notes compact", TestEditionBilingualNotesCompact()},
-                         {"all entries", TestEditionAllEntries()},
-                         {"two interfaces", TestEditionTwoInterfaces()}};
-  for (const TCase& c : cases) {
+  std::vector<TNamedEdition> editions{{"shipped", ShippedEdition()}};
+  for (const TNamedEdition& e : TestEditions()) editions.push_back(e);
+  for (const TNamedEdition& c : editions) {
     const TGlossaryStore store(c.Edition);
     const std::vector<std::u16string_view> texts = MixedTexts(store);
     std::vector<std::u16string> perText;
