@@ -8,9 +8,11 @@
 # box, the about panel from its picture, roll-up, stay-on-top, close.
 # The window's state is read by a small Windows program (gv_window_query);
 # the expected counts come from a model of the matching rules run over the
-# shipped glossary. Waits for states, never for fixed times, and clicks only
-# once the controls are enabled again: a click while a listing or a search
-# has them disabled goes by unanswered. Screenshots go to $GV_RUN_OUT.
+# shipped glossary. Waits for states, never for fixed times (but for the one
+# check that the about panel stays open), and clicks only once the controls
+# are enabled again: a click while a listing or a search has them disabled
+# goes by unanswered. The program's thread (capture, cursor) is read by
+# gv_thread_query: a drag's steps wait on it. Screenshots go to $GV_RUN_OUT.
 # Usage: scripts/windows-scripted-run.sh [BUILD_DIR]   (default build-win32)
 # Environment: GV_RUN_OUT (default BUILD_DIR/scripted-run), GV_RUN_TIMEOUT (per wait, s).
 set -euo pipefail
@@ -24,6 +26,7 @@ wait_limit=${GV_RUN_TIMEOUT:-60}
 wait_poll=0.3
 app=$(ls "$build"/app/*.exe | head -1)
 query="$build/tests/win32/gv_window_query.exe"
+thread_query="$build/tests/desktop/win32/gv_thread_query.exe"
 glossary=data/edition/glossary.tsv
 title="Security Systems Glossary English-Dutch"
 mkdir -p "$out"
@@ -79,16 +82,9 @@ readonly ROLL_UP=(507 11) INFO=(502 419)
 
 # --- the user's hands ------------------------------------------------------------
 
-# The pointer rests where it is to press before the button goes down, so that
-# the window has seen it arrive.
-point() {
-  xdotool mousemove $((WX + $1)) $((WY + $2))
-  sleep 0.2
-}
-click() {
-  point "$1" "$2"
-  xdotool click "${3:-1}"
-}
+# The press carries its own place (Wine takes it from the X event), so the
+# pointer need not rest there first.
+click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click "${3:-1}"; }
 # Clicks the middle of the control with that caption, once the controls are
 # in use again.
 click_on() {
@@ -114,21 +110,43 @@ click_row() {
   # shellcheck disable=SC2086  # "X Y"
   click $where "${2:-1}"
 }
-# Presses at "X1 Y1", moves in twenty steps to "X2 Y2" and lets go there.
+# What the program's thread has in hand (gv_thread_query): which window holds
+# the mouse capture, the cursor shown.
+thread_state() { wine "$thread_query" "$title" 2>/dev/null | tr -d '\r'; }
+capture_is() { grep -qx -- "capture $1" <<<"$(thread_state)"; }
+cursor_shown() { thread_state | sed -n 's/^cursor //p'; }
+cursor_is_none_of() {
+  local now
+  now=$(cursor_shown)
+  [ -n "$now" ] && ! [[ " $* " == *" $now "* ]]
+}
+# Presses at "X1 Y1", moves to "X2 Y2" and lets go there, each step once the
+# program has seen the one before: the press is seen when the list takes the
+# mouse capture (it waits for the pointer to leave the press's small square);
+# the drag has begun when the drag's own tracking window holds the capture
+# (Wine's OLE drag loop); the pointer is over the list (no drop there) when
+# the cursor has changed from the one before the drag; and the drop target
+# has accepted the drag when the cursor changes again, to the copy cursor.
+# Only then does the button go up.
 drag() {
-  local x1 y1 x2 y2 i
+  local x1 y1 x2 y2 i before over_list
   read -r x1 y1 <<<"$1"
   read -r x2 y2 <<<"$2"
+  before=$(cursor_shown)
   xdotool mousemove $((WX + x1)) $((WY + y1)) mousedown 1
-  # The drag starts once the list has seen the press; it then follows the
-  # pointer, and the drop target must have seen it arrive before the release.
-  sleep 0.5
-  for ((i = 1; i <= 20; i++)); do
-    xdotool mousemove $((WX + x1 + (x2 - x1) * i / 20)) $((WY + y1 + (y2 - y1) * i / 20))
-    sleep 0.1
+  wait_until "the press seen by the list (its capture)" capture_is SysListView32
+  xdotool mousemove $((WX + x1 + 12)) $((WY + y1))
+  wait_until "the drag begun (its tracking window holding the capture)" capture_is WineDragDropTracker32
+  xdotool mousemove $((WX + x1 + 16)) $((WY + y1))
+  wait_until "the no-drop cursor over the list" cursor_is_none_of "$before"
+  over_list=$(cursor_shown)
+  for ((i = 1; i <= 10; i++)); do
+    xdotool mousemove $((WX + x1 + 16 + (x2 - x1 - 16) * i / 10)) $((WY + y1 + (y2 - y1) * i / 10))
   done
-  sleep 1
+  wait_until "the drop target accepting the drag (its cursor)" cursor_is_none_of "$before" "$over_list"
+  say "  cursor before the drag $before, over the list $over_list, over the search box $(cursor_shown)"
   xdotool mouseup 1
+  wait_until "the drag ended (the capture released)" capture_is none
 }
 search_text() { window_state | sed -n 's/^Edit //p' | head -1; }
 # Replaces the search box's text by typing.
@@ -343,6 +361,8 @@ click "${INFO[@]}"
 wait_until "the about panel" state_has "Static Free software by:"
 check_about_panel 308
 shot 7-about
+# Nothing to wait for: the check is that nothing happens for longer than the
+# start-up panel's 10 s.
 sleep 11
 state_has "Static Free software by:" || fail "the about panel opened on demand closed by itself"
 click_on_any "Free software by:"

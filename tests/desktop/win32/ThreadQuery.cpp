@@ -1,0 +1,42 @@
+// Reads, for the scripted run, what the thread of a running window has in
+// hand, as another program on the desktop can: which of its windows holds
+// the mouse capture and the keyboard focus, whether it is the active
+// window, and the cursor shown. A drag under way shows as the capture held
+// by the drag's own tracking window; the drop target accepting it, as the
+// cursor changing. For the top-level window whose title is the argument:
+//   capture CLASS|none
+//   focus CLASS|none
+//   active 0|1
+//   cursor HANDLE
+// Exits 1 when no such window is there.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string ClassOf(HWND window) {
+  if (!window) return "none";
+  char name[128];
+  return GetClassNameA(window, name, sizeof name) ? name : "none";
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) return 2;
+  HWND window = FindWindowW(nullptr, argv[1]);
+  if (!window) return 1;
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return 1;
+  CURSORINFO cursor{};
+  cursor.cbSize = sizeof cursor;
+  GetCursorInfo(&cursor);
+  std::printf("capture %s\nfocus %s\nactive %d\ncursor %p\n", ClassOf(thread.hwndCapture).c_str(),
+              ClassOf(thread.hwndFocus).c_str(), thread.hwndActive == window ? 1 : 0,
+              static_cast<void*>(cursor.hCursor));
+  std::fflush(stdout);
+  return 0;
+}
