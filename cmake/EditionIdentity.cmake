@@ -54,12 +54,31 @@ function(_gv_build_identity_tool out)
   if(failed)
     message(FATAL_ERROR "Building edition-identity (the settings reader) failed:\n${log}")
   endif()
-  # Configure again when the reader changes, so that its names stay current.
+  # Configure again when the reader changes, so that its names stay current:
+  # its sources and every header of the tree they include, as the compiler
+  # itself finds them.
   include(${PROJECT_SOURCE_DIR}/tools/glossary-gen/SettingsReader.cmake)
-  set(gen ${PROJECT_SOURCE_DIR}/tools/glossary-gen)
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GV_SETTINGS_READER_SOURCES}
-               ${gen}/IdentityMain.cpp ${gen}/EditionFile.h ${gen}/EditionIdentity.h ${gen}/LicenceText.h
-               ${PROJECT_SOURCE_DIR}/edition/AboutMemo.h)
+  set(sources ${PROJECT_SOURCE_DIR}/tools/glossary-gen/IdentityMain.cpp ${GV_SETTINGS_READER_SOURCES})
+  execute_process(
+    COMMAND ${native_env} ${cxx} -std=c++20 -I${PROJECT_SOURCE_DIR} -MM ${sources}
+    RESULT_VARIABLE failed
+    OUTPUT_VARIABLE rules
+    ERROR_VARIABLE log)
+  if(failed)
+    message(FATAL_ERROR "Listing the headers of edition-identity (the settings reader) failed:\n${log}")
+  endif()
+  # "File.o: a.cpp b.h \" lines: every word but the targets.
+  string(REGEX REPLACE "[^ \t\n]+\\.o:" "" rules "${rules}")
+  string(REGEX REPLACE "[ \t\n\\]+" ";" rules "${rules}")
+  set(inputs "")
+  foreach(path IN LISTS rules)
+    if(path)
+      get_filename_component(path "${path}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+      list(APPEND inputs "${path}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES inputs)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
   set(${out} ${bin}/edition-identity PARENT_SCOPE)
 endfunction()
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Windows build's tests under Wine, headless in an Xvfb of its own:
-# the Qt-free suites (cipher, core, search) through ctest.
+# the Qt-free suites (cipher, core, search) and the Win32 toolkit's suite,
+# through ctest.
 # Usage: scripts/windows-test.sh [BUILD_DIR]   (default build-win32)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -106,7 +106,7 @@ std::u16string ClipboardText(HWND owner) {
 
 }  // namespace
 
-void AttachDropTarget(TWin32Edit& edit, void*& dropTarget);  // Win32DropTarget.cpp
+void AttachDropTarget(TWin32Edit& edit, void*& dropTarget);  // Win32DragDrop.cpp
 void DetachDropTarget(HWND window, void*& dropTarget);
 
 TWin32Edit::TWin32Edit(HWND parent) : TWin32Control(parent, WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE) {

@@ -67,7 +67,7 @@ class TWin32Edit final : public TWin32Control<tk::TEdit> {
 
  private:
   int maxLength_ = 0;
-  void* dropTarget_ = nullptr;  // the OLE drop target (Win32DropTarget.cpp)
+  void* dropTarget_ = nullptr;  // the OLE drop target (Win32DragDrop.cpp)
 };
 
 class TWin32Label final : public TWin32Control<tk::TLabel> {
