@@ -25,8 +25,7 @@ step() {
   fi
 }
 
-step "installing packages" install_missing cmake ninja-build ccache g++ libicu-dev \
-  g++-mingw-w64-x86-64-posix wine64 googletest unicode-data librsvg2-bin nsis zip xvfb xauth xdotool xclip imagemagick
+step "installing packages" install_groups windows
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER-ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR-$PWD}
 jobs=$(nproc)
 edition=${GV_EDITION_DIR:-data/edition}

@@ -19,7 +19,7 @@ work=$(mktemp -d /tmp/gv-pkgdeps.XXXXXX)
 say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
 fail() { say "FAIL: $*"; exit 1; }
 
-source "$root/scripts/install-missing.sh"  # install_missing
+source "$root/scripts/install-missing.sh"  # install_groups
 source "$root/scripts/display.sh"          # start_xvfb, stop_xvfb
 
 app_pid=""
@@ -34,7 +34,7 @@ cleanup() {
 trap cleanup EXIT
 
 make_deb() {
-  scripts/setup.sh
+  scripts/setup.sh build
   say "building the package in $build"
   { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF &&
     cmake --build "$build" -j2 --target glossary-viewer &&
@@ -142,7 +142,7 @@ check_run() {
 }
 
 main() {
-  install_missing xvfb xauth xdotool weston qt6-wayland dbus-daemon
+  install_groups package
   local deb=${1:-}
   [ -n "$deb" ] || make_deb
   [ -f "$deb" ] || fail "no package at $deb"

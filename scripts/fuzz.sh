@@ -31,7 +31,7 @@ targets=(${GV_FUZZ_TARGETS:-fuzz_stored_text fuzz_text_helpers fuzz_search_match
 # clang and its libFuzzer runtime (libclang_rt.fuzzer comes with libclang-rt-14-dev);
 # the targets need ICU, libxml2 (the TBX reader) and, for the differential checks, crypto++; no Qt.
 source scripts/install-missing.sh
-install_missing cmake make clang libclang-rt-14-dev libicu-dev libxml2-dev pkg-config libcrypto++-dev
+install_groups fuzz
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGV_BUILD_UI=OFF -DGV_BUILD_TESTS=OFF -DGV_BUILD_BENCHMARKS=OFF -DGV_FUZZ=ON >/dev/null

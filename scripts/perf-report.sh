@@ -32,7 +32,7 @@ title="Security Systems Glossary English-Dutch"
 say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
 fail() { say "FAIL: $*"; exit 1; }
 
-source "$root/scripts/install-missing.sh"  # defines install_missing
+source "$root/scripts/install-missing.sh"  # defines install_groups
 
 build_all() {
   say "building $build (Release)"
@@ -606,8 +606,8 @@ EOF
 }
 
 main() {
-  [ "${1:-}" = --rewrite ] || scripts/setup.sh
-  install_missing xvfb xauth xdotool time dbus-daemon python3 imagemagick libxdamage-dev libxtst-dev
+  [ "${1:-}" = --rewrite ] || scripts/setup.sh build test
+  install_groups perf
   if [ "${1:-}" = --rewrite ]; then
     # Writes the report again from the raw output of an earlier run.
     work=$(realpath "$2")

@@ -46,7 +46,7 @@ setup_fail() {
 # --- build --------------------------------------------------------------------
 
 build_app() {
-  scripts/setup.sh
+  scripts/setup.sh build test
   [ -f "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGV_WERROR=ON >/dev/null
   cmake --build "$build" -j2 --target glossary-viewer >/dev/null

@@ -1,15 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12, if missing
-# (the last line: what the scripted run of the real program uses).
+# Installs what is missing on Debian 12 for the given purposes, the groups of
+# scripts/packages.txt (build: building and running the viewer; test: the
+# tests and the scripted runs; windows: the Windows build and its tests).
+# Without a group: build and test.
 set -euo pipefail
 source "$(dirname "$0")/install-missing.sh"
-install_missing \
-  build-essential cmake pkg-config git \
-  qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libfontconfig-dev \
-  libicu-dev libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  libcrypto++-dev \
-  hunspell-nl hunspell-en-gb libhunspell-dev \
-  qt6-wayland libxcursor1 \
-  libxdamage-dev libxtst-dev \
-  fonts-wine \
-  xvfb xauth xdotool xclip imagemagick dbus-daemon valgrind strace weston wl-clipboard
+install_groups "${@:-build test}"
