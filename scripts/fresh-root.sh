@@ -29,10 +29,28 @@ root_fail() {
   exit 3
 }
 
+# The processes whose root is the fresh root: the command and whatever it
+# left running (a Wine server, a display).
+inside() {
+  find /proc -mindepth 2 -maxdepth 2 -name root -lname "$root" 2>/dev/null | cut -d/ -f3
+}
+end_inside() {
+  local signal t
+  for signal in TERM KILL; do
+    [ -n "$(inside)" ] || return 0
+    xargs -r kill -s "$signal" 2>/dev/null <<<"$(inside)" || true
+    for ((t = 0; t < 100; t++)); do
+      [ -n "$(inside)" ] || return 0
+      sleep 0.1
+    done
+  done
+}
+
 # Only what lies below the root is unmounted; a mount that will not go keeps
 # the root from being deleted, so the host's folders are never touched.
 take_down() {
   [ -n "$root" ] && [ -d "$root" ] || return 0
+  end_inside
   local mounts
   mounts=$(findmnt -rn -o TARGET | awk -v r="$root/" 'index($0 "/", r) == 1' | sort -r)
   [ -z "$mounts" ] || xargs -r -n1 umount -l <<<"$mounts" || true
@@ -47,6 +65,7 @@ take_down() {
   fi
 }
 trap take_down EXIT
+trap 'exit 130' INT TERM
 
 # The sources this machine's apt uses, and only those.
 apt_sources() {
@@ -62,7 +81,7 @@ make_root() {
   install_groups root >&2 || root_fail "mmdebstrap is not to be had"
   mapfile -t sources < <(apt_sources)
   ((${#sources[@]})) || root_fail "this machine has no apt sources"
-  root=$(mktemp -d "${GV_ROOT_PARENT:-/var/tmp}/gv-fresh-root.XXXXXX")
+  root=$(mktemp -d "${GV_ROOT_PARENT:-/var/tmp}/gv-fresh-root.XXXXXX") || root_fail "cannot make a folder in ${GV_ROOT_PARENT:-/var/tmp}"
   log="$root.log"
   say "making a fresh Debian 12 in $root"
   mmdebstrap --variant=apt --quiet bookworm "$root" "${sources[@]}" >"$log" 2>&1 ||
@@ -97,7 +116,8 @@ say "running: $*"
 rc=0
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${display[@]}" \
-  /bin/bash -c 'cd /src && exec "$@"' fresh-root "$@" || rc=$?
+  /bin/bash -c 'cd /src && exec "$@"' fresh-root "$@" &
+wait $! || rc=$?
 say "the command ended with status $rc"
 take_down || exit 3
 root=""
