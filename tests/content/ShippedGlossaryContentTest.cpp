@@ -2,6 +2,7 @@
 // every offending line, so one run shows all the work.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
@@ -58,6 +59,52 @@ std::string Join(const std::vector<std::string>& lines) {
   std::ostringstream out;
   for (const std::string& l : lines) out << "\n  " << l;
   return out.str();
+}
+
+// A term's group: its first letter, lower-cased, with the accent of a
+// Latin-1 letter folded (É counts as e). 0 for anything else.
+char GroupLetter(const std::string& term) {
+  if (term.empty()) return 0;
+  const unsigned char c = static_cast<unsigned char>(term[0]);
+  if (c < 0x80) return std::isalpha(c) ? static_cast<char>(std::tolower(c)) : 0;
+  if (c != 0xC3 || term.size() < 2) return 0;
+  // U+00C0..U+00FF; the second byte's low six bits index this table.
+  static const char kFolded[] = "aaaaaaaceeeeiiiidnooooo*ouuuuyts";
+  const unsigned index = static_cast<unsigned char>(term[1]) & 0x1F;
+  const char f = kFolded[index];
+  return f == '*' || f == 't' || f == 's' ? 0 : f;
+}
+
+// The edition's groups: how many terms of each list start with each letter.
+// Written out by hand, not counted from the list: replacing a pair must keep
+// both of its letters, and adding or moving a pair is a change of edition.
+const std::map<char, int> kGroupsEnglish = {
+    {'a', 203}, {'b', 41}, {'c', 222}, {'d', 171}, {'e', 96}, {'f', 123}, {'g', 45}, {'h', 52},
+    {'i', 105}, {'j', 5},  {'k', 9},   {'l', 77},  {'m', 90}, {'n', 90},  {'o', 53}, {'p', 177},
+    {'r', 141}, {'s', 247}, {'t', 104}, {'u', 69}, {'v', 33}, {'w', 41},  {'y', 6}};
+const std::map<char, int> kGroupsDutch = {
+    {'a', 231}, {'b', 138}, {'c', 85}, {'d', 130}, {'e', 57},  {'f', 54}, {'g', 140}, {'h', 49},
+    {'i', 78},  {'j', 1},   {'k', 52}, {'l', 94},  {'m', 39},  {'n', 84}, {'o', 138}, {'p', 142},
+    {'r', 70},  {'s', 210}, {'t', 109}, {'u', 62}, {'v', 145}, {'w', 42}, {'z', 50}};
+
+TEST(GroupLetterRule, FoldsCaseAndAccents) {
+  const struct {
+    const char* Term;
+    char Letter;
+  } cases[] = {{"alarm", 'a'}, {"IP-camera", 'i'}, {"\xC3\x89\xC3\xA9n", 'e'}, {"\xC3\xAFnstallatie", 'i'},
+               {"\xC3\x96ko", 'o'},  {"2-draads", 0},   {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(GroupLetter(c.Term), c.Letter) << c.Term;
+}
+
+TEST_F(ShippedGlossaryContent, EveryLetterGroupKeepsItsSize) {
+  std::map<char, int> english, dutch;
+  for (const TPair& p : pairs_) {
+    ++english[GroupLetter(p.English)];
+    ++dutch[GroupLetter(p.Dutch)];
+  }
+  EXPECT_EQ(pairs_.size(), 2200u);
+  EXPECT_EQ(english, kGroupsEnglish);
+  EXPECT_EQ(dutch, kGroupsDutch);
 }
 
 TEST_F(ShippedGlossaryContent, EveryDutchWordIsInTheDictionaryOrTheProjectList) {
