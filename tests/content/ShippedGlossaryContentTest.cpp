@@ -23,6 +23,8 @@ class ShippedGlossaryContent : public ::testing::Test {
     calques_ = ReadWordList(GV_EDITION_DIR "/words-calques.txt");
     misleading_ = ReadWordList(GV_EDITION_DIR "/words-misleading-en.txt");
     wrongPairs_ = ReadWordList(GV_EDITION_DIR "/words-wrong-pairs.txt");
+    countryForms_ = ReadWordList(GV_EDITION_DIR "/words-country.txt");
+    oneSense_ = ReadWordList(GV_EDITION_DIR "/words-one-sense.txt");
     dutch_ = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
     english_ = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
@@ -51,6 +53,8 @@ class ShippedGlossaryContent : public ::testing::Test {
   static inline TWordList calques_;
   static inline TWordList misleading_;
   static inline TWordList wrongPairs_;  // English -> "Dutch<TAB>why; source"
+  static inline TWordList countryForms_;  // Dutch -> "country; why; source"
+  static inline TWordList oneSense_;      // Dutch -> "English | English; why; source"
   static inline std::unique_ptr<TSpeller> dutch_;
   static inline std::unique_ptr<TSpeller> english_;
 };
@@ -282,6 +286,51 @@ TEST_F(ShippedGlossaryContent, NoListedMisleadingHeadwordStandsBare) {
     if (why.find(';') == std::string::npos) faults.push_back("words-misleading-en.txt: " + word + " has no source");
   for (const TPair& p : pairs_)
     if (misleading_.count(p.English)) faults.push_back(Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A Dutch form used in one country only says so in its English qualifier:
+// "vals alarm" is Flemish, so its pair reads "false alarm (Belgium)".
+TEST_F(ShippedGlossaryContent, CountryFormsCarryTheirCountry) {
+  std::vector<std::string> faults;
+  for (const auto& [dutch, rest] : countryForms_) {
+    const auto semi = rest.find(';');
+    if (semi == std::string::npos || semi == 0) faults.push_back("words-country.txt: " + dutch + " needs country; source");
+  }
+  for (const TPair& p : pairs_) {
+    const auto it = countryForms_.find(p.Dutch);
+    if (it == countryForms_.end()) continue;
+    const std::string country = it->second.substr(0, it->second.find(';'));
+    const auto open = p.English.rfind('(');
+    const bool labelled = open != std::string::npos && p.English.find(country, open) != std::string::npos;
+    if (!labelled) faults.push_back(Where(p) + " (" + country + ")");
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A Dutch word with a sense of its own in the trade renders that sense only:
+// "storing" is the fault of an alarm system, so radio interference is
+// "radiostoring", never a second "storing".
+TEST_F(ShippedGlossaryContent, OneSenseWordsRenderTheirOwnSenseOnly) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::set<std::string>> allowed;
+  for (const auto& [dutch, rest] : oneSense_) {
+    const auto semi = rest.find(';');
+    if (semi == std::string::npos || semi == 0) {
+      faults.push_back("words-one-sense.txt: " + dutch + " needs English; source");
+      continue;
+    }
+    std::string english = rest.substr(0, semi);
+    for (std::size_t start = 0;;) {
+      const auto bar = english.find(" | ", start);
+      allowed[dutch].insert(english.substr(start, bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 3;
+    }
+  }
+  for (const TPair& p : pairs_)
+    if (const auto it = allowed.find(p.Dutch); it != allowed.end() && !it->second.count(p.English))
+      faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
