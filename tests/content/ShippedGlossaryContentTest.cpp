@@ -111,6 +111,22 @@ TEST_F(ShippedGlossaryContent, EveryLetterGroupKeepsItsSize) {
   EXPECT_EQ(dutch, kGroupsDutch);
 }
 
+// The edition's term lengths, in characters: English 2 to 43, Dutch 2 to 49
+// (the generator refuses a longer term, so a long mend breaks the build).
+TEST_F(ShippedGlossaryContent, TermsKeepTheEditionsLengths) {
+  const auto characters = [](const std::string& s) {
+    std::size_t n = 0;
+    for (const unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  std::vector<std::string> faults;
+  for (const TPair& p : pairs_) {
+    const std::size_t e = characters(p.English), d = characters(p.Dutch);
+    if (e < 2 || e > 43 || d < 2 || d > 49) faults.push_back(Where(p));
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
 TEST_F(ShippedGlossaryContent, EveryDutchWordIsInTheDictionaryOrTheProjectList) {
   const TDutchSpelling spelling(*dutch_, dutchList_, KnownInitialisms());
   std::vector<std::string> faults;
