@@ -238,6 +238,20 @@ TEST_F(ShippedGlossaryContent, SeveralDutchLinesOnlyForRecordedTradeSynonyms) {
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
+// One element for one concept: a headword's Dutch lines never differ only in
+// pas/kaart, melder/detector or versleuteling/encryptie, and fire detection
+// says melder; the Flemish detector forms carry (Belgium).
+TEST_F(ShippedGlossaryContent, OneElementForOneConcept) {
+  std::map<std::string, std::map<std::string, std::string>> keysOf;  // English -> key -> Dutch
+  std::vector<std::string> faults;
+  for (const TPair& p : pairs_) {
+    const auto [it, fresh] = keysOf[p.English].emplace(ElementKey(p.Dutch), p.Dutch);
+    if (!fresh) faults.push_back(Where(p) + " beside " + it->second);
+    if (const std::string f = FireElementFault(p.English, p.Dutch); !f.empty()) faults.push_back(f + " in " + Where(p));
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
 // One spelling for each word across the list: statusled beside status-led,
 // or bhv beside BHV, is two spellings of one element. Truncations (inbraak-
 // en overvalalarmsysteem) are parts, not words.
