@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -322,6 +323,27 @@ std::string GradingWordFault(const std::string& english, const std::string& dutc
       }
     }
   }
+  return "";
+}
+
+std::string ElementKey(const std::string& dutchTerm) {
+  static const std::pair<const char*, const char*> kOneOf[] = {
+      {"kaart", "pas"}, {"melder", "detector"}, {"encryptie", "versleuteling"}};
+  std::string key = LowerAscii(dutchTerm);
+  for (const auto& [from, to] : kOneOf)
+    for (auto at = key.find(from); at != std::string::npos; at = key.find(from, at + std::strlen(to)))
+      key.replace(at, std::strlen(from), to);
+  return key;
+}
+
+std::string FireElementFault(const std::string& english, const std::string& dutchTerm) {
+  static const char* const kFireStems[] = {"rook", "warmte", "hitte", "vlam", "brand"};
+  const std::string lower = LowerAscii(dutchTerm);
+  if (lower.find("detector") == std::string::npos) return "";
+  const auto open = english.rfind('(');
+  if (open != std::string::npos && english.find("Belgium", open) != std::string::npos) return "";
+  for (const char* stem : kFireStems)
+    if (lower.find(stem) != std::string::npos) return dutchTerm + ": the fire trade says melder";
   return "";
 }
 

@@ -130,6 +130,19 @@ std::string GradingWordFault(const std::string& english, const std::string& dutc
 // trade's form and its source: "calque<TAB>trade form; source" a line.
 std::string CalqueFault(const std::string& dutchTerm, const TWordList& calques);
 
+// One element for one concept: the Dutch term with each element of a pair the
+// trade mixes written as one of them (kaart as pas, melder as detector,
+// encryptie as versleuteling), lower-cased. Two renderings of one headword
+// with the same key differ in that element only: toegangskaart beside
+// toegangspas is one concept written twice.
+std::string ElementKey(const std::string& dutchTerm);
+
+// Empty when a fire-detection term takes the fire trade's melder (NEN 2535):
+// a rook-, warmte-, hitte-, vlam- or brand- term with detector is the Flemish
+// form and stands only in a pair labelled (Belgium); else what is wrong
+// ("rookdetector: the fire trade says melder").
+std::string FireElementFault(const std::string& english, const std::string& dutchTerm);
+
 // The recorded trade synonyms: "English<TAB>Dutch / Dutch<TAB>source" a line.
 struct TSynonyms {
   std::set<std::string> Dutch;

@@ -196,6 +196,46 @@ TEST(ContentRulesWithoutDictionary, CalquesAreFoundWholeInCompoundsAndInAnyCase)
             "netwerktoegangscontrole: a calque; the trade says network access control (NAC)");
 }
 
+TEST(ContentRulesWithoutDictionary, OneElementForOneConcept) {
+  const struct {
+    const char* A;
+    const char* B;
+    bool Same;
+  } cases[] = {
+      {"toegangskaart", "toegangspas", true},
+      {"kaartlezer", "paslezer", true},
+      {"rookdetector", "rookmelder", true},
+      {"bewegingsdetector", "bewegingsmelder", true},
+      {"end-to-endencryptie", "end-to-endversleuteling", true},
+      {"Toegangskaart", "toegangspas", true},    // case does not matter
+      {"handbrandmelder", "handmelder", false},  // a clipped form is another matter
+      {"warmtemelder", "thermische melder", false},
+      {"chipkaart", "smartcard", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ElementKey(c.A) == ElementKey(c.B), c.Same) << c.A << " | " << c.B;
+}
+
+TEST(ContentRulesWithoutDictionary, FireTermsTakeMelder) {
+  const struct {
+    const char* English;
+    const char* Dutch;
+    bool Fault;
+  } cases[] = {
+      {"smoke detector", "rookdetector", true},
+      {"smoke detector (Belgium)", "rookdetector", false},  // the Flemish form, labelled
+      {"smoke detector", "rookmelder", false},
+      {"heat detector", "warmtedetector", true},
+      {"flame detector", "Vlamdetector", true},  // case does not matter
+      {"fire detector (Belgium, data sheets)", "branddetector", false},
+      {"PIR detector", "PIR-detector", false},  // intrusion keeps its own word
+      {"vibration detector", "trillingsdetector", false},
+      {"fire detection", "branddetectie", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(!FireElementFault(c.English, c.Dutch).empty(), c.Fault) << c.English << " | " << c.Dutch;
+  EXPECT_EQ(FireElementFault("smoke detector", "rookdetector"), "rookdetector: the fire trade says melder");
+}
+
 TEST(ContentRulesWithoutDictionary, WordsAndBrackets) {
   EXPECT_EQ(Words("open/close reporting (Belgium)"),
             (std::vector<std::string>{"open", "close", "reporting", "Belgium"}));

@@ -2,6 +2,7 @@
 // every offending line, so one run shows all the work.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,6 +23,8 @@ class ShippedGlossaryContent : public ::testing::Test {
     calques_ = ReadWordList(GV_EDITION_DIR "/words-calques.txt");
     misleading_ = ReadWordList(GV_EDITION_DIR "/words-misleading-en.txt");
     wrongPairs_ = ReadWordList(GV_EDITION_DIR "/words-wrong-pairs.txt");
+    countryForms_ = ReadWordList(GV_EDITION_DIR "/words-country.txt");
+    oneSense_ = ReadWordList(GV_EDITION_DIR "/words-one-sense.txt");
     dutch_ = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "nl");
     english_ = std::make_unique<TSpeller>(GV_HUNSPELL_DIR, "en_GB");
   }
@@ -50,6 +53,8 @@ class ShippedGlossaryContent : public ::testing::Test {
   static inline TWordList calques_;
   static inline TWordList misleading_;
   static inline TWordList wrongPairs_;  // English -> "Dutch<TAB>why; source"
+  static inline TWordList countryForms_;  // Dutch -> "country; why; source"
+  static inline TWordList oneSense_;      // Dutch -> "English | English; why; source"
   static inline std::unique_ptr<TSpeller> dutch_;
   static inline std::unique_ptr<TSpeller> english_;
 };
@@ -58,6 +63,68 @@ std::string Join(const std::vector<std::string>& lines) {
   std::ostringstream out;
   for (const std::string& l : lines) out << "\n  " << l;
   return out.str();
+}
+
+// A term's group: its first letter, lower-cased, with the accent of a
+// Latin-1 letter folded (É counts as e). 0 for anything else.
+char GroupLetter(const std::string& term) {
+  if (term.empty()) return 0;
+  const unsigned char c = static_cast<unsigned char>(term[0]);
+  if (c < 0x80) return std::isalpha(c) ? static_cast<char>(std::tolower(c)) : 0;
+  if (c != 0xC3 || term.size() < 2) return 0;
+  // U+00C0..U+00FF; the second byte's low six bits index this table.
+  static const char kFolded[] = "aaaaaaaceeeeiiiidnooooo*ouuuuyts";
+  const unsigned index = static_cast<unsigned char>(term[1]) & 0x1F;
+  const char f = kFolded[index];
+  return f == '*' || f == 't' || f == 's' ? 0 : f;
+}
+
+// The edition's groups: how many terms of each list start with each letter.
+// Written out by hand, not counted from the list: replacing a pair must keep
+// both of its letters, and adding or moving a pair is a change of edition.
+const std::map<char, int> kGroupsEnglish = {
+    {'a', 203}, {'b', 41}, {'c', 222}, {'d', 171}, {'e', 96}, {'f', 123}, {'g', 45}, {'h', 52},
+    {'i', 105}, {'j', 5},  {'k', 9},   {'l', 77},  {'m', 90}, {'n', 90},  {'o', 53}, {'p', 177},
+    {'r', 141}, {'s', 247}, {'t', 104}, {'u', 69}, {'v', 33}, {'w', 41},  {'y', 6}};
+const std::map<char, int> kGroupsDutch = {
+    {'a', 231}, {'b', 138}, {'c', 85}, {'d', 130}, {'e', 57},  {'f', 54}, {'g', 140}, {'h', 49},
+    {'i', 78},  {'j', 1},   {'k', 52}, {'l', 94},  {'m', 39},  {'n', 84}, {'o', 138}, {'p', 142},
+    {'r', 70},  {'s', 210}, {'t', 109}, {'u', 62}, {'v', 145}, {'w', 42}, {'z', 50}};
+
+TEST(GroupLetterRule, FoldsCaseAndAccents) {
+  const struct {
+    const char* Term;
+    char Letter;
+  } cases[] = {{"alarm", 'a'}, {"IP-camera", 'i'}, {"\xC3\x89\xC3\xA9n", 'e'}, {"\xC3\xAFnstallatie", 'i'},
+               {"\xC3\x96ko", 'o'},  {"2-draads", 0},   {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(GroupLetter(c.Term), c.Letter) << c.Term;
+}
+
+TEST_F(ShippedGlossaryContent, EveryLetterGroupKeepsItsSize) {
+  std::map<char, int> english, dutch;
+  for (const TPair& p : pairs_) {
+    ++english[GroupLetter(p.English)];
+    ++dutch[GroupLetter(p.Dutch)];
+  }
+  EXPECT_EQ(pairs_.size(), 2200u);
+  EXPECT_EQ(english, kGroupsEnglish);
+  EXPECT_EQ(dutch, kGroupsDutch);
+}
+
+// The edition's term lengths, in characters: English 2 to 43, Dutch 2 to 49
+// (the generator refuses a longer term, so a long mend breaks the build).
+TEST_F(ShippedGlossaryContent, TermsKeepTheEditionsLengths) {
+  const auto characters = [](const std::string& s) {
+    std::size_t n = 0;
+    for (const unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  std::vector<std::string> faults;
+  for (const TPair& p : pairs_) {
+    const std::size_t e = characters(p.English), d = characters(p.Dutch);
+    if (e < 2 || e > 43 || d < 2 || d > 49) faults.push_back(Where(p));
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
 TEST_F(ShippedGlossaryContent, EveryDutchWordIsInTheDictionaryOrTheProjectList) {
@@ -171,6 +238,20 @@ TEST_F(ShippedGlossaryContent, SeveralDutchLinesOnlyForRecordedTradeSynonyms) {
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
+// One element for one concept: a headword's Dutch lines never differ only in
+// pas/kaart, melder/detector or versleuteling/encryptie, and fire detection
+// says melder; the Flemish detector forms carry (Belgium).
+TEST_F(ShippedGlossaryContent, OneElementForOneConcept) {
+  std::map<std::string, std::map<std::string, std::string>> keysOf;  // English -> key -> Dutch
+  std::vector<std::string> faults;
+  for (const TPair& p : pairs_) {
+    const auto [it, fresh] = keysOf[p.English].emplace(ElementKey(p.Dutch), p.Dutch);
+    if (!fresh) faults.push_back(Where(p) + " beside " + it->second);
+    if (const std::string f = FireElementFault(p.English, p.Dutch); !f.empty()) faults.push_back(f + " in " + Where(p));
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
 // One spelling for each word across the list: statusled beside status-led,
 // or bhv beside BHV, is two spellings of one element. Truncations (inbraak-
 // en overvalalarmsysteem) are parts, not words.
@@ -235,6 +316,51 @@ TEST_F(ShippedGlossaryContent, NoListedMisleadingHeadwordStandsBare) {
     if (why.find(';') == std::string::npos) faults.push_back("words-misleading-en.txt: " + word + " has no source");
   for (const TPair& p : pairs_)
     if (misleading_.count(p.English)) faults.push_back(Where(p));
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A Dutch form used in one country only says so in its English qualifier:
+// "vals alarm" is Flemish, so its pair reads "false alarm (Belgium)".
+TEST_F(ShippedGlossaryContent, CountryFormsCarryTheirCountry) {
+  std::vector<std::string> faults;
+  for (const auto& [dutch, rest] : countryForms_) {
+    const auto semi = rest.find(';');
+    if (semi == std::string::npos || semi == 0) faults.push_back("words-country.txt: " + dutch + " needs country; source");
+  }
+  for (const TPair& p : pairs_) {
+    const auto it = countryForms_.find(p.Dutch);
+    if (it == countryForms_.end()) continue;
+    const std::string country = it->second.substr(0, it->second.find(';'));
+    const auto open = p.English.rfind('(');
+    const bool labelled = open != std::string::npos && p.English.find(country, open) != std::string::npos;
+    if (!labelled) faults.push_back(Where(p) + " (" + country + ")");
+  }
+  EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// A Dutch word with a sense of its own in the trade renders that sense only:
+// "storing" is the fault of an alarm system, so radio interference is
+// "radiostoring", never a second "storing".
+TEST_F(ShippedGlossaryContent, OneSenseWordsRenderTheirOwnSenseOnly) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::set<std::string>> allowed;
+  for (const auto& [dutch, rest] : oneSense_) {
+    const auto semi = rest.find(';');
+    if (semi == std::string::npos || semi == 0) {
+      faults.push_back("words-one-sense.txt: " + dutch + " needs English; source");
+      continue;
+    }
+    std::string english = rest.substr(0, semi);
+    for (std::size_t start = 0;;) {
+      const auto bar = english.find(" | ", start);
+      allowed[dutch].insert(english.substr(start, bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 3;
+    }
+  }
+  for (const TPair& p : pairs_)
+    if (const auto it = allowed.find(p.Dutch); it != allowed.end() && !it->second.count(p.English))
+      faults.push_back(Where(p));
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 

@@ -34,17 +34,37 @@ const std::vector<TNamedEdition>& TestEditions() {
 struct TGroupRecord {
   char16_t Letter;
   std::int32_t Position;
+  std::int32_t Entries;
 };
 
-// The shipped edition's first-letter tables, record for record.
-const TGroupRecord kGroupsA[] = {{u'a', 0},    {u'b', 203},  {u'c', 244},  {u'd', 466},  {u'e', 637},  {u'f', 733},
-                                 {u'g', 856},  {u'h', 901},  {u'i', 953},  {u'j', 1057}, {u'k', 1062}, {u'l', 1071},
-                                 {u'm', 1148}, {u'n', 1238}, {u'o', 1328}, {u'p', 1381}, {u'r', 1559}, {u's', 1700},
-                                 {u't', 1947}, {u'u', 2051}, {u'v', 2120}, {u'w', 2153}, {u'y', 2194}};
-const TGroupRecord kGroupsB[] = {{u'a', 0},    {u'b', 231},  {u'c', 369},  {u'd', 454},  {u'e', 585},  {u'f', 642},
-                                 {u'g', 696},  {u'h', 836},  {u'i', 885},  {u'j', 962},  {u'k', 963},  {u'l', 1015},
-                                 {u'm', 1109}, {u'n', 1148}, {u'o', 1232}, {u'p', 1370}, {u'r', 1512}, {u's', 1582},
-                                 {u't', 1792}, {u'u', 1901}, {u'v', 1963}, {u'w', 2108}, {u'z', 2150}};
+// The shipped edition's first-letter tables, record for record, with each
+// run's length. Written out by hand: they are part of what the edition is,
+// so a pair that moves from one letter group to another must fail here.
+const TGroupRecord kGroupsA[] = {
+    {u'a', 0, 203},     {u'b', 203, 41},    {u'c', 244, 222},   {u'd', 466, 171},   {u'e', 637, 96},
+    {u'f', 733, 123},   {u'g', 856, 45},    {u'h', 901, 52},    {u'i', 953, 105},   {u'j', 1058, 5},
+    {u'k', 1063, 9},    {u'l', 1072, 77},   {u'm', 1149, 90},   {u'n', 1239, 90},   {u'o', 1329, 53},
+    {u'p', 1382, 177},  {u'r', 1559, 141},  {u's', 1700, 247},  {u't', 1947, 104},  {u'u', 2051, 69},
+    {u'v', 2120, 33},   {u'w', 2153, 41},   {u'y', 2194, 6}};
+const TGroupRecord kGroupsB[] = {
+    {u'a', 0, 231},     {u'b', 231, 138},   {u'c', 369, 85},    {u'd', 454, 130},   {u'e', 584, 57},
+    {u'f', 641, 54},    {u'g', 695, 140},   {u'h', 835, 49},    {u'i', 884, 78},    {u'j', 962, 1},
+    {u'k', 963, 52},    {u'l', 1015, 94},   {u'm', 1109, 39},   {u'n', 1148, 84},   {u'o', 1232, 138},
+    {u'p', 1370, 142},  {u'r', 1512, 70},   {u's', 1582, 210},  {u't', 1792, 109},  {u'u', 1901, 62},
+    {u'v', 1963, 145},  {u'w', 2108, 42},   {u'z', 2150, 50}};
+
+// The written-out table must add up on its own: each run starts where the
+// one before it ends, and the runs fill the list.
+TEST(ShippedGroupTable, RunsFollowOneAnotherAndFillTheList) {
+  for (const auto* table : {&kGroupsA, &kGroupsB}) {
+    std::int32_t next = 0;
+    for (const TGroupRecord& r : *table) {
+      EXPECT_EQ(r.Position, next) << static_cast<char>(r.Letter);
+      next = r.Position + r.Entries;
+    }
+    EXPECT_EQ(next, 2200);
+  }
+}
 
 class ShippedStore : public ::testing::Test {
  protected:
@@ -71,6 +91,20 @@ TEST_F(ShippedStore, CountsAndFirstLetterTables) {
     EXPECT_EQ(Store->FirstLettersB[k].Letter(), std::u16string(1, kGroupsB[k].Letter)) << k;
     EXPECT_EQ(Store->FirstLettersB[k].IndexPosition(), kGroupsB[k].Position) << k;
   }
+}
+
+// Every entry carries its run's letter, so the run lengths hold as well as
+// the starts.
+TEST_F(ShippedStore, EveryEntryCarriesItsRunsLetter) {
+  const struct {
+    const std::vector<TDictionaryEntry>& List;
+    const TGroupRecord (&Table)[23];
+    const char* Name;
+  } lists[] = {{Store->DictionaryA, kGroupsA, "A"}, {Store->DictionaryB, kGroupsB, "B"}};
+  for (const auto& l : lists)
+    for (const TGroupRecord& r : l.Table)
+      for (std::int32_t i = r.Position; i < r.Position + r.Entries; ++i)
+        ASSERT_EQ(l.List[static_cast<std::size_t>(i)].SortIndex(), std::u16string(1, r.Letter)) << l.Name << " " << i;
 }
 
 TEST_F(ShippedStore, KeepsEveryGlossaryRule) {
