@@ -247,30 +247,17 @@ class LinuxDriver:
     def give_focus_back(self):
         run("xdotool", "windowfocus", "--sync", self.window())
 
-    def menu_item(self, name):
-        """A shown menu item of the program (its menus are windows of their own)."""
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is None or app.name != self.names["program"]:
-                continue
-            found = pyatspi.findDescendant(app, lambda a: a is not None and a.getRoleName() == "menu item"
-                                           and a.name.replace("&", "") == name
-                                           and pyatspi.STATE_SHOWING in states(a))
-            if found is not None:
-                return found
-        return None
+    def shown_windows(self):
+        # (By class: under strace the program is not the process started.)
+        return set(run("xdotool", "search", "--onlyvisible", "--class", "").stdout.split())
 
     def close(self):
-        """Close from the caption bar's system menu."""
+        """Close from the caption bar's system menu: its last item."""
+        before = self.shown_windows()
         caption = self.top().getChildAtIndex(0)
         self.press_middle(caption.getChildAtIndex(0))
-        t0 = time.monotonic()
-        while (item := self.menu_item("Close")) is None:
-            if time.monotonic() - t0 > 30:
-                raise LookupError("no Close in the system menu")
-            time.sleep(0.2)
-        self.press_middle(item)
+        self.wait("the system menu shown", lambda: self.shown_windows() - before)
+        self.key("Up", "Return")
 
     def screenshot(self, name):
         run("import", "-window", "root", f"{self.out}/{name}.png")
