@@ -334,7 +334,8 @@ wait_until "the controls after the about panel" idle
 all_drawn "the about panel closed"
 
 say "roll-up"
-height=$(window_height)
+window_geometry "$win" || fail "no geometry of the window"
+height=$WH
 click "${ROLL_UP[@]}"
 wait_until "rolled up" rolled_up
 shot 8-rolled-up

@@ -6,13 +6,14 @@ Fails on any of:
    /dev/tty and the GPU's /dev/dri nodes (so /dev/shm counts);
  - a socket of any family but AF_UNIX, or a connect to one;
  - a successful bind or listen: the viewer serves nothing;
- - a successful connect to a local socket other than the X server's and
-   the session bus (/tmp/dbus-*);
+ - a successful connect to a local socket other than the X server's, the
+   session bus (/tmp/dbus-*) and those named besides (the accessibility
+   bus, where the run reads the window over it);
  - a socketpair other than AF_UNIX, or System V shared memory under a key
    (IPC_PRIVATE segments are how images reach the X server).
 memfd_create (memory without a name in the file system) is listed only.
 
-Usage: python3 -m gvtools.stracecheck LOG X_SOCKET_PATH
+Usage: python3 -m gvtools.stracecheck LOG X_SOCKET_PATH [SOCKET_PATH...]
 Prints what it finds; exits 1 on a finding that fails.
 """
 import re
@@ -68,8 +69,9 @@ def joined_calls(lines):
             yield line
 
 
-def check(lines, x_socket):
+def check(lines, x_socket, also=()):
     f = Findings()
+    allowed = {f'"{x_socket}"'} | {f'"{p}"' for p in also}
     for line in joined_calls(lines):
         call = CALL.match(line).group(2)
         failed = bool(re.search(r"\) += -1 ", line))
@@ -92,7 +94,7 @@ def check(lines, x_socket):
             path = unix_path(line)
             if not failed:
                 f.reached[path] += 1
-            if path != f'"{x_socket}"' and not DBUS_SOCKET.match(path):
+            if path not in allowed and not DBUS_SOCKET.match(path):
                 what = "LOCAL SOCKET"
         elif call in ("bind", "listen"):
             what = "SERVES"
@@ -124,11 +126,11 @@ def check(lines, x_socket):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) < 3:
         print(__doc__.strip().split("\n\n")[-1], file=sys.stderr)
         return 2
     with open(argv[1], encoding="utf-8", errors="replace") as log:
-        f = check(log, argv[2])
+        f = check(log, argv[2], argv[3:])
     print("\n".join(f.lines))
     return 1 if f.bad else 0
 

@@ -29,11 +29,21 @@ def say(text):
     print(time.strftime("[%H:%M:%S] ") + text, flush=True)
 
 
+def accessibility_bus():
+    """The path of the accessibility bus the window is read over."""
+    import subprocess
+    out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                          "org.a11y.Bus.GetAddress"], capture_output=True, text=True).stdout
+    start = out.find("unix:path=")
+    return [out[start + 10:].split(",")[0].split('"')[0]] if start >= 0 else []
+
+
 def check_trace(log):
-    """Nothing written, served or reached but the X server and the bus."""
+    """Nothing written, served or reached but the X server and the buses."""
     from gvtools import stracecheck
     with open(log, encoding="utf-8", errors="replace") as f:
-        found = stracecheck.check(f, "/tmp/.X11-unix/X" + os.environ["DISPLAY"].lstrip(":").split(".")[0])
+        found = stracecheck.check(f, "/tmp/.X11-unix/X" + os.environ["DISPLAY"].lstrip(":").split(".")[0],
+                                  accessibility_bus())
     say("strace: " + ("FAILED" if found.bad else "nothing written, no server, no network"))
     print("\n".join(found.lines))
     return 1 if found.bad else 0

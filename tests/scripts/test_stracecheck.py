@@ -47,6 +47,11 @@ class StraceCheck(unittest.TestCase):
         kinds = [l.split(":")[0].strip() for l in f.lines if not l.startswith("  local socket reached")][:3]
         self.assertEqual(kinds, ["LOCAL SOCKET", "SERVES", "NAMED SHARED MEMORY"])
 
+    def test_a_socket_named_besides_is_allowed(self):
+        line = '1 connect(3, {sa_family=AF_UNIX, sun_path="/run/user/0/at-spi/bus"}, 110) = 0\n'
+        self.assertTrue(stracecheck.check([line], X_SOCKET).bad)
+        self.assertFalse(stracecheck.check([line], X_SOCKET, ["/run/user/0/at-spi/bus"]).bad)
+
     def test_each_call_alone(self):
         cases = [  # (line, fails)
             ('1 openat(AT_FDCWD, "/dev/shm/x", O_RDWR|O_CREAT, 0600) = 3', True),
