@@ -16,8 +16,7 @@ root=$PWD
 build=${GV_PKG_BUILD:-$root/build-pkg}
 work=$(mktemp -d /tmp/gv-pkgdeps.XXXXXX)
 
-say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
-fail() { say "FAIL: $*"; exit 1; }
+source "$root/scripts/common.sh"  # say, fail, wait_until
 
 source "$root/scripts/install-missing.sh"  # install_groups
 source "$root/scripts/display.sh"          # start_xvfb, stop_xvfb
@@ -43,68 +42,9 @@ make_deb() {
   deb=$(ls "$build"/*.deb)
 }
 
-# Every installed package reached from the roots ($@) by Depends and
-# Pre-Depends; an alternative or a virtual package counts through whichever
-# installed package satisfies it.
-closure() {
-  dpkg-query -W -f='${Package}\t${db:Status-Abbrev}\t${Provides}\t${Pre-Depends}, ${Depends}\n' |
-    awk -F'\t' -v roots="$*" '
-      function names(list, out,   n, i, parts) {  # "a (>= 1) | b:any" -> out[1]=a, out[2]=b
-        n = split(list, parts, /\|/)
-        for (i = 1; i <= n; i++) {
-          gsub(/\(.*\)|\[.*\]|<.*>|:[a-z0-9]+|[ \t]/, "", parts[i])
-          out[i] = parts[i]
-        }
-        return n
-      }
-      $2 ~ /^ii/ {
-        installed[$1] = 1
-        deps[$1] = $4
-        n = split($3, prov, /,/)
-        for (i = 1; i <= n; i++) { names(prov[i], p); if (p[1] != "") provider[p[1]] = provider[p[1]] " " $1 }
-      }
-      END {
-        n = split(roots, queue, / /)
-        for (i = 1; i <= n; i++) seen[queue[i]] = 1
-        for (head = 1; head <= n; head++) {
-          pkg = queue[head]
-          g = split(deps[pkg], groups, /,/)
-          for (j = 1; j <= g; j++) {
-            a = names(groups[j], alt)
-            for (k = 1; k <= a; k++) {
-              cand = alt[k]
-              if (cand == "") continue
-              m = split((cand in installed ? cand : "") provider[cand], via, / /)
-              for (v = 1; v <= m; v++)
-                if (via[v] != "" && !(via[v] in seen)) { seen[via[v]] = 1; queue[++n] = via[v] }
-            }
-          }
-        }
-        for (pkg in seen) if (pkg in installed) print pkg
-      }' | sort -u
-}
-
 # The package names of a Depends-like field ($1): the first of each set of
 # alternatives, without versions or architectures.
-package_names() {
-  tr ',' '\n' <<<"$1" | sed -E 's/^ *//; s/\(.*\)//; s/\|.*//; s/[ :].*//' | grep . || true
-}
-
-# The Debian package of each shared object the process $1 has mapped.
-loaded_packages() {
-  local path owner
-  grep -oE '/[^ ]+\.so(\.[0-9.]+)?$' "/proc/$1/maps" | sort -u >"$work/objects"
-  while read -r path; do
-    # dpkg knows some libraries under /lib rather than /usr/lib (merged /usr).
-    owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null || true)
-    owner=${owner%%: *}
-    if [ -z "$owner" ]; then
-      echo "?	$path"
-    else
-      echo "${owner%%:*}	$path"
-    fi
-  done <"$work/objects"
-}
+package_names() { PYTHONPATH="$root/scripts" python3 -m gvtools.pkgclosure names "$1"; }
 
 # Waits until the set of mapped objects of $1 has not changed for 3 s (the
 # window is painted, the about panel's pictures loaded).
@@ -119,27 +59,10 @@ wait_loaded() {
   done
 }
 
-# Checks one run: $1 names it, $2 is the pid, the rest are the roots.
-check_run() {
-  local name=$1 pid=$2
-  shift 2
-  closure "$@" >"$work/$name.closure"
-  loaded_packages "$pid" >"$work/$name.loaded"
-  say "$name: $(wc -l <"$work/objects") shared objects from $(cut -f1 "$work/$name.loaded" | sort -u | wc -l) packages"
-  local bad=0 pkg path
-  while IFS=$'\t' read -r pkg path; do
-    if [ "$pkg" = "?" ]; then
-      say "  no package owns $path"
-      bad=1
-    elif ! grep -qx "$pkg" "$work/$name.closure"; then
-      say "  $path: $pkg is neither declared nor pulled in by a declared dependency"
-      bad=1
-    fi
-  done <"$work/$name.loaded"
-  cut -f1 "$work/$name.loaded" | sort | uniq -c | sed 's/^ */    /'
-  ((bad == 0)) || return 1
-  say "$name: every loaded package is declared or pulled in"
-}
+# Checks one run: $1 names it, $2 is the pid, the rest are the roots: each
+# shared object the process has loaded belongs to a package reached from them
+# (scripts/gvtools/pkgclosure.py).
+check_run() { PYTHONPATH="$root/scripts" python3 -m gvtools.pkgclosure check "$@"; }
 
 main() {
   install_groups package
@@ -179,8 +102,7 @@ main() {
   XDG_RUNTIME_DIR="$rt" weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
     --socket=gv-check --no-config --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
   weston_pid=$!
-  for ((t = 0; t < 100; t++)); do [ -S "$rt/gv-check" ] && break; sleep 0.1; done
-  [ -S "$rt/gv-check" ] || fail "weston did not start (see $work/weston.log)"
+  wait_limit=10 wait_until "weston's socket (see $work/weston.log)" test -S "$rt/gv-check"
   say "recommended: ${rec[*]}"
   env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 XDG_RUNTIME_DIR="$rt" WAYLAND_DISPLAY=gv-check \
     QT_QPA_PLATFORM=wayland "$program" >"$work/wayland.log" 2>&1 &

@@ -27,21 +27,11 @@ root=$PWD
 build=$(realpath -m "${GV_RUN_BUILD:-build}")
 out=$(realpath -m "${GV_RUN_OUT:-$build/scripted-run}")
 wait_limit=${GV_RUN_TIMEOUT:-60}
-title="Security Systems Glossary English-Dutch"
 runs=("$@")
 ((${#runs[@]})) || runs=(valgrind strace wayland)
 
-say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
-fail() {
-  say "FAIL: $*"
-  [ -z "${win:-}" ] || shot failure 2>/dev/null || true
-  exit 1
-}
-# The machine, not the program: the display server or compositor is missing.
-setup_fail() {
-  say "SETUP FAILED (not a fault of the program): $*"
-  exit 2
-}
+source "$root/scripts/common.sh"  # say, fail, setup_fail, wait_until, launch_in_session, ...
+on_fail() { [ -z "${win:-}" ] || shot failure 2>/dev/null; }
 
 # --- build --------------------------------------------------------------------
 
@@ -50,14 +40,15 @@ build_app() {
   [ -f "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGV_WERROR=ON >/dev/null
   cmake --build "$build" -j2 --target glossary-viewer >/dev/null
-  app="$build/app/glossary-viewer"
+  load_names "$build"
+  title=$gv_title
+  app="$build/app/$gv_program"
   [ -x "$app" ] || fail "no program at $app"
 }
 
 # --- X server ---------------------------------------------------------------
 
 source "$root/scripts/display.sh"  # start_xvfb, stop_xvfb
-source "$root/scripts/waiting.sh"  # wait_until
 
 app_pid=""
 weston_pid=""
@@ -80,18 +71,16 @@ shot_dir=""
 WX=0 WY=0 WW=0 WH=0
 readonly WESTON_W=1024 WESTON_H=768 WESTON_BACKGROUND="#204060" WINDOW_FRAME="#6f7b8c"
 locate() {
-  local WINDOW="" X="" Y="" WIDTH="" HEIGHT="" SCREEN="" box
+  local X Y box
   if [ "$platform" = x11 ]; then
     # Found by its title each time: changing the window's flags (stay-on-top)
     # may give it a new X window.
-    win=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
-    [ -n "$win" ] || return 1
-    eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null || true)"
-    [ -n "$WIDTH" ] || return 1
-    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
-    return 0
+    win=$(find_window "$title") || return 1
+    window_geometry "$win"
+    return
   fi
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  window_geometry "$win" || return 1
+  X=$WX Y=$WY
   box=$(import -window root -crop "${WESTON_W}x$WESTON_H+$X+$Y" +repage png:- |
     convert png:- -fill white -opaque "$WINDOW_FRAME" -fill black +opaque white \
       -morphology Open Rectangle:40x1 -format '%@' info: 2>/dev/null)
@@ -226,6 +215,11 @@ drag() {
   xdotool mouseup 1
 }
 type_text() { xdotool type --delay 120 "$1"; }
+click_and_type() {
+  click "$1" "$2"
+  sleep 0.3
+  type_text "$3"
+}
 
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
 
@@ -368,7 +362,7 @@ drive() {
   shot about-closed
   settle "start-up"
 
-  step "click into the search box, type f" eval 'click "${SEARCH_BOX[@]}"; sleep 0.3; type_text f'
+  step "click into the search box, type f" click_and_type "${SEARCH_BOX[@]}" f
   shot typed-f
   step "complete the word: fire" type_text ire
   step "Enter: full search" xdotool key Return
@@ -433,21 +427,15 @@ drive() {
 # The run's environment is a clean desktop session: an empty home, a private
 # runtime directory and a session bus of its own; on X11 or on Wayland.
 run_app() {
-  local home="$shot_dir/home" display
-  rm -rf "$home" "$shot_dir/runtime"
-  mkdir -p "$home" "$shot_dir/runtime"
-  chmod 700 "$shot_dir/runtime"
   if [ "$platform" = x11 ]; then
-    display=(QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY")
+    session_env=(QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY")
   else
-    display=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
+    session_env=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
   fi
   # A session of its own, so that the program and its tools end together.
   launched=$EPOCHREALTIME
-  setsid env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" USER="$(id -un)" LANG=C.UTF-8 \
-    "${display[@]}" XDG_RUNTIME_DIR="$shot_dir/runtime" \
-    dbus-run-session -- "$@" >"$shot_dir/program.log" 2>&1 &
-  app_pid=$!
+  launch_in_session "$shot_dir" "$@"
+  app_pid=$session_pid
   drive
   local rc=0
   wait "$app_pid" || rc=$?
@@ -470,74 +458,10 @@ run_valgrind() {
   say "valgrind: clean"
 }
 
-# Reads the trace $1 (lines that a thread switch split are joined first) and
-# prints what it finds; exits 1 on any of:
-#  - a successful write (open/openat with a writing flag, creat, rename,
-#    unlink, mkdir, mknod, links, truncation) to anything but /dev/null,
-#    /dev/tty and the GPU's /dev/dri nodes (so /dev/shm counts);
-#  - a socket of any family but AF_UNIX, or a connect to one;
-#  - a successful bind or listen: the viewer serves nothing;
-#  - a successful connect to a local socket other than the X server's ($2)
-#    and the session bus (/tmp/dbus-*);
-#  - a socketpair other than AF_UNIX, or System V shared memory under a key
-#    (IPC_PRIVATE segments are how images reach the X server).
-# memfd_create (memory without a name in the file system) is listed only.
-check_trace() {
-  awk -v xsocket="$2" '
-    function allowed(path) { return path ~ /^"\/dev\/(null|tty|dri\/[^"]*)"$/ }
-    function firstpath(s,   m) { return match(s, /"[^"]*"/) ? substr(s, RSTART, RLENGTH) : "?" }
-    function unixpath(s) { return match(s, /sun_path=@?"[^"]*"/) ? substr(s, RSTART + 9, RLENGTH - 9) : "?" }
-    function reachable(p) {
-      sub(/^@/, "", p)
-      return p == "\"" xsocket "\"" || p ~ /^"\/tmp\/dbus-[A-Za-z0-9]+"$/
-    }
-    {
-      line = $0
-      pid = $1
-      if (line ~ / <unfinished \.\.\.>$/) { sub(/ <unfinished \.\.\.>$/, "", line); pending[pid] = line; next }
-      if (line ~ /<\.\.\. [a-z0-9_]+ resumed>/) {
-        rest = line; sub(/^[0-9]+ <\.\.\. [a-z0-9_]+ resumed>/, "", rest)
-        line = pending[pid] rest; delete pending[pid]
-      }
-      if (!match(line, /^[0-9]+ +[a-z0-9_]+\(/)) next
-      call = line; sub(/^[0-9]+ +/, "", call); sub(/\(.*/, "", call)
-      failed = line ~ /\) += -1 /
-      what = ""
-      if (call ~ /^(open|openat|openat2)$/ && line ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/) {
-        if (!allowed(firstpath(line))) what = "WRITE"
-      } else if (call ~ /^(creat|rename|renameat|renameat2|unlink|unlinkat|mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|truncate)$/) {
-        if (!allowed(firstpath(line))) what = "WRITE"
-      } else if (call == "socket" && line !~ /^[0-9]+ +socket\(AF_UNIX,/) {
-        print "  SOCKET NOT AF_UNIX: " line; bad = 1; next
-      } else if (call == "connect" && line ~ /sa_family=/ && line !~ /sa_family=AF_UNIX/) {
-        print "  NETWORK: " line; bad = 1; next
-      } else if (call == "connect") {
-        path = unixpath(line)
-        if (!failed) reached[path]++
-        if (!reachable(path)) what = "LOCAL SOCKET"
-      } else if (call == "bind" || call == "listen") {
-        what = "SERVES"
-      } else if (call == "socketpair") {
-        if (line !~ /socketpair\(AF_UNIX,/) what = "SOCKETPAIR"
-        else pairs++
-      } else if (call == "shmget") {
-        if (line !~ /shmget\(IPC_PRIVATE,/) what = "NAMED SHARED MEMORY"
-        else if (!failed) segments++
-      } else if (call == "memfd_create") {
-        if (!failed) memfds[firstpath(line)]++
-      }
-      if (what == "") next
-      if (failed) { print "  attempted, failed: " line; next }
-      print "  " what ": " line; bad = 1
-    }
-    END {
-      for (p in reached) print "  local socket reached: " p " (" reached[p] "x)"
-      print "  AF_UNIX socket pairs: " pairs + 0 ", private shared-memory segments: " segments + 0
-      for (m in memfds) print "  memfd_create " m " (" memfds[m] "x)"
-      exit bad
-    }
-  ' "$1"
-}
+# Checks the trace $1 for writes, servers, the network, local sockets other
+# than the X server's ($2) and the session bus, and named shared memory
+# (scripts/gvtools/stracecheck.py says what exactly); prints what it finds.
+check_trace() { PYTHONPATH="$root/scripts" python3 -m gvtools.stracecheck "$1" "$2"; }
 
 run_strace() {
   shot_dir="$out/strace"

@@ -17,27 +17,22 @@
 # Environment: GV_RUN_OUT (default BUILD_DIR/scripted-run), GV_RUN_TIMEOUT (per wait, s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 source scripts/display.sh
-source scripts/waiting.sh
+source scripts/common.sh
 source scripts/wine-session.sh
 build=$(cd "${1:-build-win32}" && pwd)
 out=${GV_RUN_OUT:-$build/scripted-run}
 wait_limit=${GV_RUN_TIMEOUT:-60}
 wait_poll=0.3
-app=$(ls "$build"/app/*.exe | head -1)
+load_names "$build"
+app="$build/app/$gv_program.exe"
 query="$build/tests/win32/gv_window_query.exe"
 thread_query="$build/tests/desktop/win32/gv_thread_query.exe"
-glossary=data/edition/glossary.tsv
-title="Security Systems Glossary English-Dutch"
+title=$gv_title
 mkdir -p "$out"
-[ -f "$app" ] || { echo "windows-scripted-run: no program in $build/app" >&2; exit 1; }
-
-say() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*"; }
-fail() {
-  say "FAIL: $*"
-  shot failure || true
-  exit 1
-}
+[ -f "$app" ] || fail "no program $app"
+on_fail() { shot failure; }
 app_pid=""
 cleanup() {
   [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
@@ -69,13 +64,8 @@ count_text() { if (($1 == 1)); then echo "1 match"; else echo "$1 matches"; fi; 
 place_of() { wine "$query" "$title" at "$1" 2>/dev/null | tr -d '\r' | cut -d' ' -f1-2; }
 row_place() { wine "$query" "$title" row "$1" 2>/dev/null | tr -d '\r' | cut -d' ' -f1-2; }
 row_text() { wine "$query" "$title" row "$1" 2>/dev/null | tr -d '\r' | cut -d' ' -f3-; }
-window_height() {
-  local WINDOW X Y WIDTH HEIGHT SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  echo "$HEIGHT"
-}
-rolled_up() { (($(window_height) < 40)); }
-of_height() { (($(window_height) == $1)); }
+rolled_up() { window_geometry "$win" && ((WH < 40)); }
+of_height() { window_geometry "$win" && ((WH == $1)); }
 # Places of the window's own drawing, relative to its top-left corner: the
 # caption bar's roll-up button and the information picture (no captions).
 readonly ROLL_UP=(507 11) INFO=(502 419)
@@ -185,39 +175,13 @@ all_drawn() { (($(black_blocks) == 0)) || fail "$1: $(black_blocks) pixels of th
 
 # --- the model ---------------------------------------------------------------------
 
-# The matching rules over the shipped glossary: the count a full search for
-# $1 gives with whole words $2, case sensitive $3, ignore accents $4 and the
-# languages searched $5 and $6 (1 or 0 each).
-model_count() {
-  python3 - "$glossary" "$@" <<'EOF'
-import sys
-path, text, whole, case, accents, lang1, lang2 = sys.argv[1], sys.argv[2], *map(int, sys.argv[3:])
-fold = dict(zip("ÅÀåâáàãçÉÈèéêëÎîìíïñôóöÙùû", "AAaaaaacEEeeeeIiiiinoooUuu"))
-fold = {ord(k): v for k, v in (fold | {"æ": "ae", "œ": "oe", "š": "s"}).items()}
-def prepare(s):
-    if not case:
-        s = "".join(c.lower() if len(c.lower()) == 1 else c for c in s)
-    return s.translate(fold) if accents else s
-needle = text.strip("".join(map(chr, range(33))))
-needle = prepare(" " + needle + " " if whole else needle)
-count = 0
-for line in open(path, encoding="utf-8"):
-    cols = line.rstrip("\n").split("\t")
-    if line.startswith("#") or len(cols) < 2:
-        continue
-    hay = (" " + cols[0] + " " if lang1 else "") + (" " + cols[1] + " " if lang2 else "")
-    if whole:
-        hay = hay.replace("-", " ").replace("_", " ").replace(", ", " ")
-    count += bool(needle) and needle in prepare(hay)
-print(min(count, 2000))
-EOF
-}
+# The matching rules (scripts/gvtools/matching.py) over the glossary: the
+# count a full search for $1 gives with whole words $2, case sensitive $3,
+# ignore accents $4 and the languages searched $5 and $6 (1 or 0 each).
+model_count() { PYTHONPATH="$root/scripts" python3 -m gvtools.matching "$gv_glossary" "$@"; }
 # Whether the selected row is the Dutch (or English) term of a pair whose
 # terms hold $1 (plain ASCII, so that lower-casing is the same everywhere).
-selected_is_match_in() {
-  awk -F'\t' -v column="$1" -v term="$(selected_row)" -v text="$2" \
-    '!/^#/ && NF >= 2 && $column == term && index(tolower($1 " " $2), text) { found = 1 } END { exit !found }' "$glossary"
-}
+selected_is_match_in() { PYTHONPATH="$root/scripts" python3 -m gvtools.matching pair "$gv_glossary" "$1" "$(selected_row)" "$2"; }
 selected_is_dutch_match() { selected_is_match_in 2 "$1"; }
 selected_is_english_match() { selected_is_match_in 1 "$1"; }
 # What copy and drag take of a cell: the text before its first "(" (a
@@ -233,12 +197,11 @@ say "start-up"
 launched=$SECONDS
 wine "$app" >"$out/program.log" 2>&1 &
 app_pid=$!
-wait_until "the window" bash -c "xdotool search --name '^$title\$' >/dev/null"
-win=$(xdotool search --name "^$title\$" | head -1)
+wait_until "the window" find_window "$title"
+win=$(find_window "$title")
 wait_until "the about panel" state_has "Static Free software by:"
 # Placed once the panel shows: the window is centred before it is activated.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+window_geometry "$win" || fail "no geometry of the window"
 shot 1-start-up-about
 check_about_panel 190
 state_has "disabled SysListView32 " || fail "the list is not disabled under the about panel"
@@ -371,7 +334,8 @@ wait_until "the controls after the about panel" idle
 all_drawn "the about panel closed"
 
 say "roll-up"
-height=$(window_height)
+window_geometry "$win" || fail "no geometry of the window"
+height=$WH
 click "${ROLL_UP[@]}"
 wait_until "rolled up" rolled_up
 shot 8-rolled-up
@@ -387,6 +351,7 @@ wait_until "stay-on-top off" state_has "topmost 0"
 
 say "close"
 xdotool key alt+F4
-wait_until "the program to end" bash -c "! kill -0 $app_pid 2>/dev/null"
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_until "the program to end" program_ended
 app_pid=""
 say "windows scripted run: passed"
