@@ -220,3 +220,61 @@ TEST_F(ToolkitWindow, HourglassIsTheCursorOverEveryControl) {
 
 }  // namespace
 }  // namespace gv::w32
+
+namespace gv::w32 {
+namespace {
+
+// Closed, the window hides and ends the loop; its edit box keeps its drop
+// target until the box itself goes, while its window still exists.
+TEST(Lifetime, CloseHidesAndEndsTheLoopAndTheControlsLetGoInOrder) {
+  TWin32Toolkit toolkit;
+  auto window = toolkit.CreateMainWindow();
+  auto& own = static_cast<TWin32Window&>(*window);
+  window->SetClientSize(200, 100);
+  window->Show();
+  auto edit = toolkit.CreateEdit(*window);
+  auto& box = dynamic_cast<TWin32Edit&>(*edit);
+  ASSERT_TRUE(box.TakesDrops());
+  window->Close();
+  MSG message;
+  bool quit = false;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) quit = true;
+    DispatchMessageW(&message);
+  }
+  EXPECT_TRUE(quit);
+  EXPECT_TRUE(IsWindow(own.Handle()));
+  EXPECT_FALSE(IsWindowVisible(own.Handle()));
+  EXPECT_TRUE(box.TakesDrops());
+  const HWND boxHandle = box.Handle();
+  edit.reset();
+  EXPECT_FALSE(IsWindow(boxHandle));
+}
+
+// Destroyed from outside before the controls go (the session ending, say):
+// each control lets go of its window as the window goes, and no wrapper
+// calls on a destroyed handle afterwards.
+TEST(Lifetime, AWindowDestroyedFirstLeavesItsControlsNoHandle) {
+  TWin32Toolkit toolkit;
+  auto window = toolkit.CreateMainWindow();
+  auto& own = static_cast<TWin32Window&>(*window);
+  auto panel = toolkit.CreatePanel(*window, tk::TPanelStyle::Framed);
+  auto edit = toolkit.CreateEdit(*panel);
+  auto list = toolkit.CreateListView(*window);
+  auto bar = toolkit.CreateScrollBar(*window, *list);
+  auto& box = dynamic_cast<TWin32Edit&>(*edit);
+  ASSERT_TRUE(box.TakesDrops());
+  DestroyWindow(own.Handle());
+  EXPECT_FALSE(box.TakesDrops()) << "revoked while the box still existed";
+  EXPECT_EQ(box.Handle(), nullptr);
+  EXPECT_EQ(HandleOf(*list), nullptr);
+  EXPECT_EQ(own.Handle(), nullptr);
+  bar.reset();
+  list.reset();
+  edit.reset();
+  panel.reset();
+  window.reset();
+}
+
+}  // namespace
+}  // namespace gv::w32
