@@ -278,3 +278,58 @@ TEST(Lifetime, AWindowDestroyedFirstLeavesItsControlsNoHandle) {
 
 }  // namespace
 }  // namespace gv::w32
+
+namespace gv::w32 {
+namespace {
+
+bool systemMenuSeen = false;
+
+// Alt+Space opens the window's system menu (move, minimise, close), as on
+// every Windows window; the menu's own loop runs until it closes, so a timer
+// looks for it from inside that loop and closes it.
+TEST_F(ToolkitWindow, AltSpaceOpensTheSystemMenu) {
+  systemMenuSeen = false;
+  SetForegroundWindow(window->Handle());
+  auto edit = toolkit.CreateEdit(*window);
+  edit->SetBounds({10, 10, 100, 22});
+  ASSERT_TRUE(edit->SetFocus());
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu && IsWindowVisible(menu)) {
+      systemMenuSeen = true;
+      EndMenu();
+    }
+  });
+  std::vector<INPUT> keys;
+  for (const auto& [key, up] :
+       {std::pair<WORD, bool>{VK_MENU, false}, {VK_SPACE, false}, {VK_SPACE, true}, {VK_MENU, true}}) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = key;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    keys.push_back(in);
+  }
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  for (int i = 0; i < 200 && !systemMenuSeen; ++i) {
+    Pump();
+    Sleep(10);
+  }
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(systemMenuSeen);
+  HMENU system = GetSystemMenu(window->Handle(), FALSE);
+  for (UINT command : {SC_MOVE, SC_MINIMIZE, SC_CLOSE})
+    EXPECT_NE(GetMenuState(system, command, MF_BYCOMMAND), static_cast<UINT>(-1)) << command;
+}
+
+// In a high-contrast theme the caption bar takes the theme's colours.
+TEST(HighContrastTheme, CaptionBarTakesTheSystemColours) {
+  const TBarColors skin = CaptionBarColors(false), contrast = CaptionBarColors(true);
+  EXPECT_NE(skin.Top, GetSysColor(COLOR_ACTIVECAPTION)) << "the skin has its own";
+  EXPECT_EQ(contrast.Top, GetSysColor(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(contrast.Bottom, GetSysColor(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(contrast.Text, GetSysColor(COLOR_CAPTIONTEXT));
+  EXPECT_EQ(contrast.Frame, GetSysColor(COLOR_WINDOWFRAME));
+}
+
+}  // namespace
+}  // namespace gv::w32

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/win32/Win32Window.h"
+
 namespace gv::w32 {
 
 // --- buttons ---
@@ -226,7 +228,7 @@ bool TWin32Label::DrawItem(const DRAWITEMSTRUCT& item) {
   RECT shadow = box;
   OffsetRect(&shadow, offset, offset);
   SetTextColor(item.hDC, RGB(shade(GetRValue(face)), shade(GetGValue(face)), shade(GetBValue(face))));
-  DrawTextW(item.hDC, Wide(text), -1, &shadow, format);
+  if (!HighContrast()) DrawTextW(item.hDC, Wide(text), -1, &shadow, format);  // the skin's, not the theme's
   SetTextColor(item.hDC, GetSysColor(IsWindowEnabled(handle_) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   box.right -= offset;
   DrawTextW(item.hDC, Wide(text), -1, &box, format);
@@ -260,8 +262,9 @@ TWin32Memo::TWin32Memo(HWND parent)
 void TWin32Memo::SetText(const std::u16string& text) { SetCaption(WithCrLf(text)); }
 
 HBRUSH TWin32Memo::ColorStatic(HDC dc) {
-  SetBkColor(dc, RGB(255, 255, 255));
-  return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  return GetSysColorBrush(COLOR_WINDOW);
 }
 
 // --- panel, group box ---

@@ -16,12 +16,8 @@ constexpr UINT WM_DPICHANGED = 0x02E0;
 
 constexpr wchar_t kWindowClass[] = L"GvGlossaryViewer";
 // The skin: the caption bar's gradient ends, its text and its pressed button.
-constexpr COLORREF kBarTop = RGB(0x3d, 0x5f, 0x8f);
-constexpr COLORREF kBarBottom = RGB(0x31, 0x50, 0x7c);
-constexpr COLORREF kBarText = RGB(0xff, 0xff, 0xff);
-constexpr COLORREF kButtonGlyph = RGB(0xe6, 0xed, 0xf7);
-constexpr COLORREF kButtonPressed = RGB(0x28, 0x43, 0x66);
-constexpr COLORREF kFrame = RGB(0x31, 0x50, 0x7c);
+constexpr TBarColors kSkinBar{RGB(0x3d, 0x5f, 0x8f), RGB(0x31, 0x50, 0x7c), RGB(0xff, 0xff, 0xff),
+                              RGB(0xe6, 0xed, 0xf7), RGB(0x28, 0x43, 0x66), RGB(0x31, 0x50, 0x7c)};
 
 LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -49,9 +45,9 @@ void RegisterWindowClass() {
   (void)registered;
 }
 
-void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r, int dpi) {
+void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r, int dpi, COLORREF color) {
   const auto px = [dpi](int units) { return ToPixels(units, dpi); };
-  HPEN pen = CreatePen(PS_SOLID, std::max(1, px(1)), kButtonGlyph);
+  HPEN pen = CreatePen(PS_SOLID, std::max(1, px(1)), color);
   HGDIOBJ old = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));  // outlines only
   const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
@@ -64,7 +60,7 @@ void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r, int dpi) {
       // A triangle pointing down, filled line by line.
       const int rows = px(4);
       for (int d = 0; d < rows; ++d) {
-        const int half = d * 3 / std::max(rows - 1, 1);
+        const int half = d * px(3) / std::max(rows - 1, 1);
         MoveToEx(dc, cx - half, cy - px(2) + d, nullptr);
         LineTo(dc, cx + half + 1, cy - px(2) + d);
       }
@@ -84,6 +80,19 @@ void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r, int dpi) {
 }
 
 }  // namespace
+
+bool HighContrast() {
+  HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+         (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The skin is for the normal theme; a high-contrast theme's colours win.
+TBarColors CaptionBarColors(bool highContrast) {
+  if (!highContrast) return kSkinBar;
+  return {GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_CAPTIONTEXT),
+          GetSysColor(COLOR_CAPTIONTEXT),   GetSysColor(COLOR_HIGHLIGHT),     GetSysColor(COLOR_WINDOWFRAME)};
+}
 
 TWin32Window::TWin32Window() {
   RegisterWindowClass();
@@ -230,7 +239,8 @@ void TWin32Window::PaintCaptionBar(HDC dc) const {
   RECT outer;
   GetClientRect(window_, &outer);
   const int border = Px(kBorder), barBottom = Px(kCaptionHeight + kBorder);
-  HBRUSH frame = CreateSolidBrush(kFrame);
+  const TBarColors colors = CaptionBarColors(HighContrast());
+  HBRUSH frame = CreateSolidBrush(colors.Frame);
   for (int i = 0; i < border; ++i) {
     RECT ring{outer.left + i, outer.top + i, outer.right - i, outer.bottom - i};
     FrameRect(dc, &ring, frame);
@@ -240,9 +250,9 @@ void TWin32Window::PaintCaptionBar(HDC dc) const {
   for (int y = border; y < barBottom; ++y) {
     const int t = (y - border) * 255 / std::max(barBottom - border - 1, 1);
     const auto mix = [t](int a, int b) { return static_cast<BYTE>(a + (b - a) * t / 255); };
-    HBRUSH line = CreateSolidBrush(RGB(mix(GetRValue(kBarTop), GetRValue(kBarBottom)),
-                                       mix(GetGValue(kBarTop), GetGValue(kBarBottom)),
-                                       mix(GetBValue(kBarTop), GetBValue(kBarBottom))));
+    HBRUSH line = CreateSolidBrush(RGB(mix(GetRValue(colors.Top), GetRValue(colors.Bottom)),
+                                       mix(GetGValue(colors.Top), GetGValue(colors.Bottom)),
+                                       mix(GetBValue(colors.Top), GetBValue(colors.Bottom))));
     RECT r{border, y, outer.right - border, y + 1};
     FillRect(dc, &r, line);
     DeleteObject(line);
@@ -250,7 +260,7 @@ void TWin32Window::PaintCaptionBar(HDC dc) const {
   for (TCaptionButton b : {TCaptionButton::SystemMenu, TCaptionButton::RollUp, TCaptionButton::Minimise}) {
     RECT r = ButtonRect(b);
     if (b == pressed_) {
-      HBRUSH down = CreateSolidBrush(kButtonPressed);
+      HBRUSH down = CreateSolidBrush(colors.Pressed);
       FillRect(dc, &r, down);
       DeleteObject(down);
     }
@@ -265,12 +275,12 @@ void TWin32Window::PaintCaptionBar(HDC dc) const {
       DrawIconEx(dc, (r.left + r.right - iconSize) / 2, (r.top + r.bottom - iconSize) / 2, icon, iconSize, iconSize, 0,
                  nullptr, DI_NORMAL);
     else
-      Glyph(dc, b, r, dpi_);
+      Glyph(dc, b, r, dpi_, colors.Glyph);
   }
   RECT text{ButtonRect(TCaptionButton::SystemMenu).right + Px(6), border,
             ButtonRect(TCaptionButton::Minimise).left - Px(4), barBottom};
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kBarText);
+  SetTextColor(dc, colors.Text);
   HGDIOBJ old = SelectObject(dc, Font(dpi_, 8, true));
   const std::u16string caption = Caption();
   DrawTextW(dc, Wide(caption), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -332,6 +342,10 @@ LRESULT TWin32Window::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_DPICHANGED:
       DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:  // a high-contrast theme switched on or off
+      RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+      break;
     case WM_CLOSE:
       ShowWindow(window_, SW_HIDE);
       PostQuitMessage(0);

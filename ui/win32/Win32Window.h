@@ -7,6 +7,13 @@
 
 namespace gv::w32 {
 
+// The caption bar's colours: the skin's, or the system's in high contrast.
+struct TBarColors {
+  COLORREF Top, Bottom, Text, Glyph, Pressed, Frame;
+};
+bool HighContrast();
+TBarColors CaptionBarColors(bool highContrast);
+
 // The main window: a popup window whose caption bar the program draws in its
 // own skin (system-menu button, caption, minimise and roll-up; closing is in the system menu), moved
 // by the system's own move (the bar answers WM_NCHITTEST with HTCAPTION).
