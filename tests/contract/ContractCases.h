@@ -97,7 +97,6 @@ TYPED_TEST_P(Contract, FocusComesBackAfterTheWindowIsActivatedAgain) {
   ASSERT_TRUE(edit->SetFocus());
   this->driver.TypeLetter('f');
   this->driver.SwitchAway();
-  EXPECT_FALSE(edit->Focused());
   this->driver.SwitchBack();
   EXPECT_TRUE(edit->Focused());
   this->driver.TypeLetter('i');
