@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows build's tests under Wine, headless in an Xvfb of its own:
-# the Qt-free suites (cipher, core, search) and the Win32 toolkit's suite,
-# through ctest.
+# the Qt-free suites (cipher, core, search), the Win32 toolkit, its contract
+# and the window at each scale through ctest; then the window started in
+# sessions at 120, 144 and 192 DPI.
 # Usage: scripts/windows-test.sh [BUILD_DIR]   (default build-win32)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,3 +16,13 @@ trap stop_wine_session EXIT
 start_wine_session "$build" "$build/wine-logs" || exit 1
 
 ctest --test-dir "$build" --output-on-failure
+
+# The window on screens of other scales: the session again at each DPI, and
+# the window started there (the suite's cases at 96 ran with ctest above).
+for dpi in 120 144 192; do
+  echo "the window at $dpi DPI"
+  set_wine_dpi "$dpi" "$build/wine-logs" || exit 1
+  wine "$build/tests/win32/win32_dpi_tests.exe" --gtest_filter='WindowAtSessionScale.*' --gtest_brief=1 ||
+    { echo "windows-test: the window at $dpi DPI failed" >&2; exit 1; }
+done
+set_wine_dpi 96 "$build/wine-logs"

@@ -4,6 +4,9 @@
 
 namespace gv::tk {
 
+// Positions and sizes, everywhere in the toolkit, are in units of 1/96 inch
+// (a pixel at 100 %): each toolkit draws them at its screen's scale. Screen
+// positions (TToolkit::PointerPos, TPopupMenu::Popup) are the screen's own.
 struct TRect {
   int Left = 0;
   int Top = 0;
@@ -28,6 +31,9 @@ enum class TMouseButton { Left, Right, Middle };
 
 // What every control offers: place, size, visibility, enabled state and
 // caption, all settable at run time. Positions are relative to the parent.
+// A control's OnClick, where it has one, runs when the left button is
+// pressed and released over it (a press alone, or a release after the
+// pointer left it, is no click).
 class TControl {
  public:
   virtual ~TControl() = default;
@@ -42,7 +48,9 @@ class TControl {
   virtual void SetCaption(const std::u16string& caption) = 0;
   virtual void BringToFront() = 0;
   // Keeps the control at its distance from the window's right or bottom edge
-  // when the window's client size changes (TWindow::SetClientSize).
+  // when the window's client size changes (TWindow::SetClientSize). Only the
+  // client area's own controls move; a control inside a panel stays where it
+  // is in its panel.
   virtual void SetAnchors(bool right, bool bottom) = 0;
   // What a screen reader announces for a control without a caption of its own.
   virtual void SetAccessibleName(const std::u16string& name) = 0;

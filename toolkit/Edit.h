@@ -9,7 +9,8 @@ namespace gv::tk {
 // A one-line edit box that is also a drop target for plain text. OnChange
 // runs on every change of its text, whoever made it (typing, pasting or
 // code). A text dropped as a copy or a link goes to OnDropText instead of
-// into the box; control characters in it (line breaks, tabs) arrive as spaces.
+// into the box. Typed, pasted, set and dropped text keeps to one line by
+// tk::OneLine (TextRules.h): a line break, CR LF included, is one space.
 class TEdit : public TControl {
  public:
   virtual std::u16string Text() const = 0;

@@ -11,7 +11,9 @@ namespace gv::tk {
 // positions are in the list's own coordinates.
 class TListView : public TControl {
  public:
-  virtual void BeginUpdate() = 0;  // rows added until EndUpdate are painted once
+  // Rows added until the matching EndUpdate are painted once. Calls nest:
+  // the list paints again at the outermost EndUpdate.
+  virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;
   virtual void ClearRows() = 0;
   virtual void ClearColumns() = 0;
@@ -32,6 +34,7 @@ class TListView : public TControl {
   virtual void ScrollIntoView(int row, bool partlyVisibleIsEnough) = 0;
   virtual void SetShowColumnHeaders(bool show) = 0;
   virtual void SetRowSelect(bool rowSelect) = 0;
+  // No toolkit's list sorts by itself; this states it for lists that could.
   virtual void SetSortingOff() = 0;
   // Never shows a horizontal scroll bar while hidden, however wide the columns.
   virtual void SetHorizontalScrollBarHidden(bool hidden) = 0;

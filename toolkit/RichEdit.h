@@ -18,7 +18,7 @@ class TRichEdit : public TControl {
   virtual void SetText(const std::u16string& text) = 0;
   // Lines as laid out, wrapped lines counted, an empty last line not.
   virtual int LineCount() const = 0;
-  // Pixel height of a line of text ("Jj") in the box's font.
+  // Height of a line of text ("Jj") in the box's font.
   virtual int TextHeightJj() const = 0;
 
   virtual int SelStart() const = 0;

@@ -29,7 +29,9 @@ namespace gv::tk {
 // platform's services. A control is made inside a container (the window,
 // a panel or a group box of the same toolkit) and starts visible, enabled,
 // with an empty caption, at 0, 0 with no size. The caller owns what a
-// Create function returns and destroys controls before their window.
+// Create function returns and destroys controls before their window. A
+// container or control of another toolkit is a programming error:
+// std::invalid_argument.
 class TToolkit {
  public:
   virtual ~TToolkit() = default;

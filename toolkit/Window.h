@@ -28,6 +28,8 @@ class TWindow : public TContainer {
 
   virtual void CenterOnScreen() = 0;
   virtual void Show() = 0;  // shown and, where the desktop allows, activated
+  // Hides the window and ends the application's message loop (Run returns).
+  // The window and its controls stay until their owners destroy them.
   virtual void Close() = 0;
   // Keeps the window as it is: not moved, sized or activated.
   virtual void SetStayOnTop(bool onTop) = 0;
@@ -43,7 +45,10 @@ class TWindow : public TContainer {
   // The keyboard's Tab order through these controls, first to last.
   virtual void SetTabOrder(const std::vector<TControl*>& chain) = 0;
 
-  std::function<void()> OnActivate;  // every activation
+  // Every activation. Deactivated, the window keeps the control that had the
+  // focus; activated again by the desktop (Alt+Tab, the task bar) it gives
+  // that control the focus back, unless OnActivate gave it to another.
+  std::function<void()> OnActivate;
   // A click on the client area's own surface or on a disabled control (a
   // disabled control takes no clicks, so they belong to the window beneath).
   std::function<void()> OnClick;

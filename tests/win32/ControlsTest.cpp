@@ -15,7 +15,7 @@ TEST_F(Controls, PastedTextBecomesOneLineWithinTheLimit) {
   const struct {
     std::u16string Pasted, Shown;
   } cases[] = {
-      {u"fire\r\nalarm", u"fire  alarm"},
+      {u"fire\r\nalarm", u"fire alarm"},  // CR LF is one line break: one space
       {u"tab\there", u"tab here"},
       {u"nul\u0001\u007F\u0085end", u"nul   end"},
       {u"line\u2028para\u2029", u"line para "},
@@ -493,7 +493,7 @@ TEST_F(Controls, LabelIsAsWideAsItsText) {
       const HWND handle = HandleOf(*label);
       RECT client;
       GetClientRect(handle, &client);
-      EXPECT_GT(client.right, InkRight(caption, Font(points))) << points << " pt";
+      EXPECT_GT(client.right, InkRight(caption, Font(window->Dpi(), points))) << points << " pt";
       EXPECT_EQ(label->Width(), client.right);
     }
   }

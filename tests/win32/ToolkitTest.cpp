@@ -220,3 +220,116 @@ TEST_F(ToolkitWindow, HourglassIsTheCursorOverEveryControl) {
 
 }  // namespace
 }  // namespace gv::w32
+
+namespace gv::w32 {
+namespace {
+
+// Closed, the window hides and ends the loop; its edit box keeps its drop
+// target until the box itself goes, while its window still exists.
+TEST(Lifetime, CloseHidesAndEndsTheLoopAndTheControlsLetGoInOrder) {
+  TWin32Toolkit toolkit;
+  auto window = toolkit.CreateMainWindow();
+  auto& own = static_cast<TWin32Window&>(*window);
+  window->SetClientSize(200, 100);
+  window->Show();
+  auto edit = toolkit.CreateEdit(*window);
+  auto& box = dynamic_cast<TWin32Edit&>(*edit);
+  ASSERT_TRUE(box.TakesDrops());
+  window->Close();
+  MSG message;
+  bool quit = false;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) quit = true;
+    DispatchMessageW(&message);
+  }
+  EXPECT_TRUE(quit);
+  EXPECT_TRUE(IsWindow(own.Handle()));
+  EXPECT_FALSE(IsWindowVisible(own.Handle()));
+  EXPECT_TRUE(box.TakesDrops());
+  const HWND boxHandle = box.Handle();
+  edit.reset();
+  EXPECT_FALSE(IsWindow(boxHandle));
+}
+
+// Destroyed from outside before the controls go (the session ending, say):
+// each control lets go of its window as the window goes, and no wrapper
+// calls on a destroyed handle afterwards.
+TEST(Lifetime, AWindowDestroyedFirstLeavesItsControlsNoHandle) {
+  TWin32Toolkit toolkit;
+  auto window = toolkit.CreateMainWindow();
+  auto& own = static_cast<TWin32Window&>(*window);
+  auto panel = toolkit.CreatePanel(*window, tk::TPanelStyle::Framed);
+  auto edit = toolkit.CreateEdit(*panel);
+  auto list = toolkit.CreateListView(*window);
+  auto bar = toolkit.CreateScrollBar(*window, *list);
+  auto& box = dynamic_cast<TWin32Edit&>(*edit);
+  ASSERT_TRUE(box.TakesDrops());
+  DestroyWindow(own.Handle());
+  EXPECT_FALSE(box.TakesDrops()) << "revoked while the box still existed";
+  EXPECT_EQ(box.Handle(), nullptr);
+  EXPECT_EQ(HandleOf(*list), nullptr);
+  EXPECT_EQ(own.Handle(), nullptr);
+  bar.reset();
+  list.reset();
+  edit.reset();
+  panel.reset();
+  window.reset();
+}
+
+}  // namespace
+}  // namespace gv::w32
+
+namespace gv::w32 {
+namespace {
+
+bool systemMenuSeen = false;
+
+// Alt+Space opens the window's system menu (move, minimise, close), as on
+// every Windows window; the menu's own loop runs until it closes, so a timer
+// looks for it from inside that loop and closes it.
+TEST_F(ToolkitWindow, AltSpaceOpensTheSystemMenu) {
+  systemMenuSeen = false;
+  SetForegroundWindow(window->Handle());
+  auto edit = toolkit.CreateEdit(*window);
+  edit->SetBounds({10, 10, 100, 22});
+  ASSERT_TRUE(edit->SetFocus());
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu && IsWindowVisible(menu)) {
+      systemMenuSeen = true;
+      EndMenu();
+    }
+  });
+  std::vector<INPUT> keys;
+  for (const auto& [key, up] :
+       {std::pair<WORD, bool>{VK_MENU, false}, {VK_SPACE, false}, {VK_SPACE, true}, {VK_MENU, true}}) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = key;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    keys.push_back(in);
+  }
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  for (int i = 0; i < 200 && !systemMenuSeen; ++i) {
+    Pump();
+    Sleep(10);
+  }
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(systemMenuSeen);
+  HMENU system = GetSystemMenu(window->Handle(), FALSE);
+  for (UINT command : {SC_MOVE, SC_MINIMIZE, SC_CLOSE})
+    EXPECT_NE(GetMenuState(system, command, MF_BYCOMMAND), static_cast<UINT>(-1)) << command;
+}
+
+// In a high-contrast theme the caption bar takes the theme's colours.
+TEST(HighContrastTheme, CaptionBarTakesTheSystemColours) {
+  const TBarColors skin = CaptionBarColors(false), contrast = CaptionBarColors(true);
+  EXPECT_NE(skin.Top, GetSysColor(COLOR_ACTIVECAPTION)) << "the skin has its own";
+  EXPECT_EQ(contrast.Top, GetSysColor(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(contrast.Bottom, GetSysColor(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(contrast.Text, GetSysColor(COLOR_CAPTIONTEXT));
+  EXPECT_EQ(contrast.Frame, GetSysColor(COLOR_WINDOWFRAME));
+}
+
+}  // namespace
+}  // namespace gv::w32

@@ -98,7 +98,11 @@ class TQtControl : public TInterface, public IQtWidget {
   }
 
  protected:
-  explicit TQtControl(TWidget* widget) : widget_(widget) {}
+  // Visible from the start, as every toolkit's control: a child made inside
+  // a window already shown is otherwise hidden until shown.
+  explicit TQtControl(TWidget* widget) : widget_(widget) {
+    if (widget && widget->parentWidget() && widget->parentWidget()->isVisible()) widget->show();
+  }
 
   // Derived wrappers whose members the widget's handlers reach call this
   // first in their destructor.

@@ -7,29 +7,16 @@
 #include <QMimeData>
 #include <QValidator>
 
+#include "toolkit/TextRules.h"
+#include "ui/qt/QtText.h"
+
 namespace gv::qtk {
 namespace {
 
 constexpr int kQtMaxLength = 32767;
 
-// What cannot show in one line (line breaks, tabs, NUL, other controls)
-// becomes a space, a CR LF pair one space. pos follows the change.
-QString OneLine(const QString& text, int* pos = nullptr) {
-  QString out;
-  out.reserve(text.size());
-  int newPos = pos ? *pos : 0;
-  for (int i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
-      if (pos && i < *pos) --newPos;  // two units become one
-      continue;
-    }
-    out += control ? QChar(u' ') : text[i];
-  }
-  if (pos) *pos = std::clamp(newPos, 0, static_cast<int>(out.size()));
-  return out;
-}
+// The shared one-line rule on a QString; pos follows the change.
+QString OneLine(const QString& text, int* pos = nullptr) { return ToQ(tk::OneLine(FromQ(text), pos)); }
 
 // Keeps the box to one line and to its maximum length. Text beyond the
 // maximum is cut from what was just inserted (it ends at the caret), and
@@ -124,7 +111,7 @@ TQtEdit::TQtEdit(QWidget* parent) : TQtControl(new TDropLineEdit(parent)) {
 
 std::u16string TQtEdit::Text() const { return FromQ(Widget()->text()); }
 
-void TQtEdit::SetText(const std::u16string& text) { Widget()->setText(ToQ(text)); }
+void TQtEdit::SetText(const std::u16string& text) { Widget()->setText(ToQ(tk::OneLine(text))); }
 
 // The validator keeps the limit, so that a cut never parts a surrogate pair.
 void TQtEdit::SetMaxLength(int length) {

@@ -30,13 +30,13 @@ namespace {
 // error, caught at once.
 QWidget* Host(tk::TContainer& parent) {
   auto* container = dynamic_cast<IQtContainer*>(&parent);
-  if (!container) throw std::logic_error("not a container of the Qt toolkit");
+  if (!container) throw std::invalid_argument("not a container of the Qt toolkit");
   return container->ChildHost();
 }
 
 QWidget* WidgetOf(tk::TControl& control) {
   auto* qt = dynamic_cast<IQtWidget*>(&control);
-  if (!qt) throw std::logic_error("not a control of the Qt toolkit");
+  if (!qt) throw std::invalid_argument("not a control of the Qt toolkit");
   return qt->NativeWidget();
 }
 

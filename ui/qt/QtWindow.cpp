@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWindow>
 
+#include "toolkit/TextRules.h"
 #include "ui/qt/QtCaptionBar.h"
 #include "ui/qt/QtResources.h"
 #include "ui/qt/QtText.h"
@@ -178,9 +179,10 @@ void TQtWindow::SetClientSize(int width, int height) {
     for (QObject* child : client_->children()) {
       auto* w = qobject_cast<QWidget*>(child);
       if (!w) continue;
-      const int x = w->property("gvAnchorRight").toBool() ? w->x() + dw : w->x();
-      const int y = w->property("gvAnchorBottom").toBool() ? w->y() + dh : w->y();
-      if (x != w->x() || y != w->y()) w->move(x, y);
+      const tk::TRect moved =
+          tk::Anchored({w->x(), w->y(), w->width(), w->height()}, w->property("gvAnchorRight").toBool(),
+                       w->property("gvAnchorBottom").toBool(), dw, dh);
+      if (moved.Left != w->x() || moved.Top != w->y()) w->move(moved.Left, moved.Top);
     }
   }
   ApplySize();

@@ -4,6 +4,7 @@
 #include <oleacc.h>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "ui/win32/Win32Control.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr wchar_t kTargetProperty[] = L"gv.target";
 constexpr wchar_t kContainerClass[] = L"GvContainer";
+constexpr wchar_t kDpiProperty[] = L"gv.dpi";
 
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
@@ -34,27 +36,45 @@ std::u16string WindowText(HWND window) {
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
-int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+int SystemDpi() {
+  static const int dpi = [] {
+    HDC screen = GetDC(nullptr);
+    const int d = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return d > 0 ? d : kUnitsPerInch;
+  }();
   return dpi;
 }
 
-HFONT Font(int pointSize, bool bold) {
-  static std::map<std::pair<int, bool>, HFONT> fonts;
-  HFONT& font = fonts[{pointSize, bold}];
+int DpiOf(HWND window) {
+  HWND top = window ? GetAncestor(window, GA_ROOT) : nullptr;
+  if (!top) return SystemDpi();
+  if (const auto told = reinterpret_cast<INT_PTR>(GetPropW(top, kDpiProperty)); told > 0) return static_cast<int>(told);
+  // Windows 10 1607 and later; Windows 7 has the system DPI only.
+  using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<TGetDpiForWindow>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const UINT dpi = getDpiForWindow ? getDpiForWindow(top) : 0;
+  return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
+}
+
+void SetWindowDpi(HWND topLevel, int dpi) {
+  SetPropW(topLevel, kDpiProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
+}
+
+RECT ToPixels(const tk::TRect& r, int dpi) {
+  return {ToPixels(r.Left, dpi), ToPixels(r.Top, dpi), ToPixels(r.Left + r.Width, dpi),
+          ToPixels(r.Top + r.Height, dpi)};
+}
+
+HFONT Font(int dpi, int pointSize, bool bold) {
+  static std::map<std::tuple<int, int, bool>, HFONT> fonts;
+  HFONT& font = fonts[{dpi, pointSize, bold}];
   if (!font)
-    font = CreateFontW(-MulDiv(pointSize, ScreenDpi(), 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    font = CreateFontW(-MulDiv(pointSize, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, L"Tahoma");
   return font;
-}
-
-std::u16string OneLine(std::u16string text) {
-  for (char16_t& c : text)
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029) c = u' ';
-  return text;
 }
 
 void SetTarget(HWND window, TMessageTarget* target) {
@@ -68,11 +88,34 @@ TMessageTarget* TargetOf(HWND window) {
   return window ? static_cast<TMessageTarget*>(GetPropW(window, kTargetProperty)) : nullptr;
 }
 
+// Controls of another toolkit cannot be mixed in: a programming error.
 HWND ContainerHandleOf(tk::TContainer& container) {
-  return dynamic_cast<TWin32Container&>(container).ContainerHandle();
+  auto* own = dynamic_cast<TWin32Container*>(&container);
+  if (!own) throw std::invalid_argument("not a container of the Win32 toolkit");
+  return own->ContainerHandle();
 }
 
-HWND HandleOf(const tk::TControl& control) { return dynamic_cast<const THandleOwner&>(control).Handle(); }
+HWND HandleOf(const tk::TControl& control) {
+  const auto* own = dynamic_cast<const THandleOwner*>(&control);
+  if (!own) throw std::invalid_argument("not a control of the Win32 toolkit");
+  return own->Handle();
+}
+
+bool TClickTracker::Take(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) {
+    pressed_ = true;
+    SetCapture(window);
+    return false;
+  }
+  if (message == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lParam) != window) pressed_ = false;
+  if (message != WM_LBUTTONUP || !pressed_) return false;
+  pressed_ = false;
+  if (GetCapture() == window) ReleaseCapture();
+  RECT box;
+  GetClientRect(window, &box);
+  const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  return PtInRect(&box, at) != FALSE;
+}
 
 void ApplyEnabled(HWND window, bool ownFlag) {
   HWND parent = GetParent(window);
@@ -92,6 +135,27 @@ void ApplyEnabled(HWND window, bool ownFlag) {
     else
       ApplyEnabled(child, true);
   }
+}
+
+TSubclass::TSubclass(HWND window, TProc proc) : window_(window), proc_(std::move(proc)) {
+  if (!SetWindowSubclass(window_, Thunk, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this)))
+    window_ = nullptr;
+}
+
+TSubclass::~TSubclass() {
+  if (window_) RemoveWindowSubclass(window_, Thunk, reinterpret_cast<UINT_PTR>(this));
+}
+
+LRESULT CALLBACK TSubclass::Thunk(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                  DWORD_PTR data) {
+  auto* self = reinterpret_cast<TSubclass*>(data);
+  if (message == WM_NCDESTROY) {
+    const LRESULT result = self->proc_(window, message, wParam, lParam);
+    RemoveWindowSubclass(window, Thunk, id);
+    self->window_ = nullptr;
+    return result;
+  }
+  return self->proc_(window, message, wParam, lParam);
 }
 
 HCURSOR& ForcedCursor() {

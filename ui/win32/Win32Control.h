@@ -1,6 +1,7 @@
 #pragma once
 // One native child window behind a toolkit control: place, visibility,
 // enabled state, caption, z-order, anchors and accessible name.
+#include "toolkit/TextRules.h"
 #include "ui/win32/Win32Base.h"
 
 namespace gv::w32 {
@@ -18,12 +19,20 @@ class TWin32Control : public TInterface, public TMessageTarget, public THandleOw
  public:
   TWin32Control(HWND parent, const wchar_t* windowClass, DWORD style, DWORD exStyle = 0)
       : handle_(CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
-                                Instance(), nullptr)) {
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+                                Instance(), nullptr)),
+        life_(handle_, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+          if (message == WM_DESTROY) WindowDestroying();
+          const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+          if (message == WM_NCDESTROY) handle_ = nullptr;  // destroyed with its parent
+          return result;
+        }) {
+    ApplyFont();
     SetTarget(handle_, this);
   }
+  // Destroys the control's window while it exists; a window destroyed with
+  // its parent has told the control (WM_DESTROY) and left it no handle.
   ~TWin32Control() override {
-    if (IsWindow(handle_)) {
+    if (handle_) {
       SetTarget(handle_, nullptr);
       DestroyWindow(handle_);
     }
@@ -36,7 +45,14 @@ class TWin32Control : public TInterface, public TMessageTarget, public THandleOw
   tk::TRect Bounds() const override { return bounds_; }
   void SetBounds(const tk::TRect& r) override {
     bounds_ = r;
-    MoveWindow(handle_, r.Left, r.Top, r.Width, r.Height, TRUE);
+    const RECT px = ToPixels(r, Dpi());
+    MoveWindow(handle_, px.left, px.top, px.right - px.left, px.bottom - px.top, TRUE);
+  }
+  int Dpi() const { return DpiOf(handle_); }
+  // Bounds and font again at the window's new DPI.
+  void DpiChanged() override {
+    ApplyFont();
+    SetBounds(bounds_);
   }
   bool Visible() const override { return visible_; }
   void SetVisible(bool visible) override {
@@ -63,14 +79,15 @@ class TWin32Control : public TInterface, public TMessageTarget, public THandleOw
   void SetAccessibleName(const std::u16string& name) override { SetAccessibleNameOf(handle_, name); }
 
   void ClientResized(int dx, int dy) override {
-    if (!anchorRight_ && !anchorBottom_) return;
-    tk::TRect r = bounds_;
-    if (anchorRight_) r.Left += dx;
-    if (anchorBottom_) r.Top += dy;
-    SetBounds(r);
+    if (anchorRight_ || anchorBottom_) SetBounds(tk::Anchored(bounds_, anchorRight_, anchorBottom_, dx, dy));
   }
 
  protected:
+  // The control's font at its window's DPI.
+  virtual void ApplyFont() { SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(Dpi())), FALSE); }
+  // Its window is about to go, before the control: what needs the window
+  // (a drop target, say) lets go of it now.
+  virtual void WindowDestroying() {}
   HWND handle_;
 
  private:
@@ -79,6 +96,7 @@ class TWin32Control : public TInterface, public TMessageTarget, public THandleOw
   bool enabled_ = true;
   bool anchorRight_ = false;
   bool anchorBottom_ = false;
+  TSubclass life_;
 };
 
 }  // namespace gv::w32

@@ -2,21 +2,9 @@
 
 #include <algorithm>
 
-namespace gv::w32 {
+#include "ui/win32/Win32Window.h"
 
-std::u16string WithCrLf(const std::u16string& text) {
-  std::u16string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' || text[i] == u'\n') {
-      out += u"\r\n";
-      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
+namespace gv::w32 {
 
 // --- buttons ---
 
@@ -83,14 +71,6 @@ void TWin32RadioButton::Command(int code) {
 
 namespace {
 
-LRESULT CALLBACK EditSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  if (message == WM_PASTE) {
-    reinterpret_cast<TWin32Edit*>(data)->PasteOneLine();
-    return 0;
-  }
-  return DefSubclassProc(window, message, wParam, lParam);
-}
-
 std::u16string ClipboardText(HWND owner) {
   std::u16string text;
   if (!OpenClipboard(owner)) return text;
@@ -109,15 +89,20 @@ std::u16string ClipboardText(HWND owner) {
 void AttachDropTarget(TWin32Edit& edit, void*& dropTarget);  // Win32DragDrop.cpp
 void DetachDropTarget(HWND window, void*& dropTarget);
 
-TWin32Edit::TWin32Edit(HWND parent) : TWin32Control(parent, WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE) {
-  SetWindowSubclass(handle_, EditSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+TWin32Edit::TWin32Edit(HWND parent)
+    : TWin32Control(parent, WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE),
+      paste_(handle_, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_PASTE) return DefSubclassProc(window, message, wParam, lParam);
+        PasteOneLine();
+        return 0;
+      }) {
   AttachDropTarget(*this, dropTarget_);
 }
 
-TWin32Edit::~TWin32Edit() {
-  DetachDropTarget(handle_, dropTarget_);
-  RemoveWindowSubclass(handle_, EditSubclass, 1);
-}
+// The box's window still exists here, or it has already let go (WM_DESTROY).
+TWin32Edit::~TWin32Edit() { DetachDropTarget(handle_, dropTarget_); }
+
+void TWin32Edit::WindowDestroying() { DetachDropTarget(handle_, dropTarget_); }
 
 void TWin32Edit::SetMaxLength(int length) {
   maxLength_ = std::max(length, 0);
@@ -155,7 +140,7 @@ void TWin32Edit::Command(int code) {
 
 void TWin32Edit::PasteOneLine() {
   // EM_REPLACESEL keeps to the length limit, as typing does.
-  const std::u16string text = OneLine(ClipboardText(handle_));
+  const std::u16string text = tk::OneLine(ClipboardText(handle_));
   SendMessageW(handle_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(text)));
 }
 
@@ -172,8 +157,23 @@ DWORD LabelStyle(const tk::TLabelStyle& style) {
 }  // namespace
 
 TWin32Label::TWin32Label(HWND parent, const tk::TLabelStyle& style)
-    : TWin32Control(parent, WC_STATICW, LabelStyle(style)), style_(style) {
-  if (style.PointSize > 0) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(style.PointSize)), FALSE);
+    : TWin32Control(parent, WC_STATICW, LabelStyle(style)),
+      style_(style),
+      clicks_(handle_, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (click_.Take(window, message, lParam) && OnClick) OnClick();
+        return DefSubclassProc(window, message, wParam, lParam);
+      }) {
+  ApplyFont();
+}
+
+void TWin32Label::ApplyFont() {
+  const int points = style_.PointSize > 0 ? style_.PointSize : 8;
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(Dpi(), points)), FALSE);
+}
+
+void TWin32Label::DpiChanged() {
+  TWin32Control::DpiChanged();
+  FitToText();
 }
 
 void TWin32Label::SetCaption(const std::u16string& caption) {
@@ -192,24 +192,24 @@ void TWin32Label::FitToText() {
   HDC dc = GetDC(handle_);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(handle_, WM_GETFONT, 0, 0)));
   tk::TRect r = Bounds();
-  RECT box{0, 0, style_.WordWrap ? r.Width : 0, 0};
+  RECT box{0, 0, style_.WordWrap ? ToPixels(r.Width, Dpi()) : 0, 0};
   DrawTextW(dc, text.empty() ? L" " : Wide(text), -1, &box,
             DT_CALCRECT | DT_NOPREFIX | (style_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE));
   SelectObject(dc, old);
   // Smoothed text may ink the column just past its measured advance.
-  box.right += 1 + style_.Shadow;
-  box.bottom += style_.Shadow;
+  const int shadow = ToPixels(style_.Shadow, Dpi());
+  box.right += 1 + shadow;
+  box.bottom += shadow;
   ReleaseDC(handle_, dc);
+  // In whole units that cover the text's pixels.
+  const int dpi = Dpi();
+  const int width = UnitsCovering(box.right, dpi), height = UnitsCovering(box.bottom, dpi);
   if (!style_.WordWrap) {
-    if (style_.AlignRight) r.Left += r.Width - box.right;  // keeps the right edge
-    r.Width = box.right;
+    if (style_.AlignRight) r.Left += r.Width - width;  // keeps the right edge
+    r.Width = width;
   }
-  r.Height = box.bottom;
+  r.Height = height;
   TWin32Control::SetBounds(r);
-}
-
-void TWin32Label::Command(int code) {
-  if (code == STN_CLICKED && OnClick) OnClick();
 }
 
 // The text over its shadow: the text's shape in a light black (about 27%
@@ -224,12 +224,13 @@ bool TWin32Label::DrawItem(const DRAWITEMSTRUCT& item) {
   SetBkMode(item.hDC, TRANSPARENT);
   const UINT format =
       DT_NOPREFIX | (style_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (style_.AlignRight ? DT_RIGHT : 0);
+  const int offset = ToPixels(style_.Shadow, Dpi());
   RECT shadow = box;
-  OffsetRect(&shadow, style_.Shadow, style_.Shadow);
+  OffsetRect(&shadow, offset, offset);
   SetTextColor(item.hDC, RGB(shade(GetRValue(face)), shade(GetGValue(face)), shade(GetBValue(face))));
-  DrawTextW(item.hDC, Wide(text), -1, &shadow, format);
+  if (!HighContrast()) DrawTextW(item.hDC, Wide(text), -1, &shadow, format);  // the skin's, not the theme's
   SetTextColor(item.hDC, GetSysColor(IsWindowEnabled(handle_) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-  box.right -= style_.Shadow;
+  box.right -= offset;
   DrawTextW(item.hDC, Wide(text), -1, &box, format);
   SelectObject(item.hDC, old);
   return true;
@@ -261,8 +262,9 @@ TWin32Memo::TWin32Memo(HWND parent)
 void TWin32Memo::SetText(const std::u16string& text) { SetCaption(WithCrLf(text)); }
 
 HBRUSH TWin32Memo::ColorStatic(HDC dc) {
-  SetBkColor(dc, RGB(255, 255, 255));
-  return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  return GetSysColorBrush(COLOR_WINDOW);
 }
 
 // --- panel, group box ---
@@ -281,11 +283,15 @@ void TWin32Panel::SetCaption(const std::u16string& caption) {
 
 bool TWin32Panel::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
   switch (message) {
+    case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-      if (OnClick) OnClick();
+    case WM_CAPTURECHANGED:
+      if (click_.Take(handle_, message, lParam) && OnClick) OnClick();
       return true;
     case WM_MOUSEMOVE:
-      if (OnMouseMove) OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      if (OnMouseMove)
+        OnMouseMove(ToUnits(static_cast<short>(LOWORD(lParam)), Dpi()),
+                    ToUnits(static_cast<short>(HIWORD(lParam)), Dpi()));
       return true;
     case WM_PAINT:
       PaintOnFace(handle_, [this](HDC dc, RECT box) {
@@ -302,12 +308,19 @@ TWin32GroupBox::TWin32GroupBox(HWND parent)
     : TWin32Control(parent, ContainerClass(), WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT),
       frame_(CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0, handle_, nullptr,
                              Instance(), nullptr)) {
-  SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  ApplyFont();
+}
+
+void TWin32GroupBox::ApplyFont() {
+  TWin32Control::ApplyFont();
+  if (frame_) SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(Font(Dpi())), FALSE);
 }
 
 void TWin32GroupBox::SetBounds(const tk::TRect& r) {
   TWin32Control::SetBounds(r);
-  SetWindowPos(frame_, HWND_BOTTOM, 0, 0, r.Width, r.Height, SWP_NOACTIVATE);
+  RECT box;
+  GetClientRect(handle_, &box);
+  SetWindowPos(frame_, HWND_BOTTOM, 0, 0, box.right, box.bottom, SWP_NOACTIVATE);
 }
 
 void TWin32GroupBox::SetCaption(const std::u16string& caption) { SetWindowTextW(frame_, Wide(caption)); }

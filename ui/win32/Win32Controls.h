@@ -11,6 +11,7 @@
 #include "toolkit/Panel.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/RadioButton.h"
+#include "toolkit/TextRules.h"
 #include "ui/win32/Win32Control.h"
 
 namespace gv::w32 {
@@ -52,7 +53,7 @@ class TWin32Edit final : public TWin32Control<tk::TEdit> {
   explicit TWin32Edit(HWND parent);
   ~TWin32Edit() override;
   std::u16string Text() const override { return Caption(); }
-  void SetText(const std::u16string& text) override { SetCaption(OneLine(text)); }
+  void SetText(const std::u16string& text) override { SetCaption(tk::OneLine(text)); }
   void SetMaxLength(int length) override;
   int MaxLength() const override { return maxLength_; }
   bool SetFocus() override;
@@ -64,10 +65,16 @@ class TWin32Edit final : public TWin32Control<tk::TEdit> {
   void Command(int code) override;
   // Pasted text goes in as one line, within the length limit.
   void PasteOneLine();
+  // A drop target is registered for the box now.
+  bool TakesDrops() const { return dropTarget_ != nullptr; }
+
+ protected:
+  void WindowDestroying() override;
 
  private:
   int maxLength_ = 0;
   void* dropTarget_ = nullptr;  // the OLE drop target (Win32DragDrop.cpp)
+  TSubclass paste_;
 };
 
 class TWin32Label final : public TWin32Control<tk::TLabel> {
@@ -75,13 +82,18 @@ class TWin32Label final : public TWin32Control<tk::TLabel> {
   TWin32Label(HWND parent, const tk::TLabelStyle& style);
   void SetCaption(const std::u16string& caption) override;
   void SetBounds(const tk::TRect& r) override;
-  void Command(int code) override;
   HBRUSH ColorStatic(HDC dc) override;
   bool DrawItem(const DRAWITEMSTRUCT& item) override;
+  void DpiChanged() override;
+
+ protected:
+  void ApplyFont() override;
 
  private:
   void FitToText();
   tk::TLabelStyle style_;
+  TClickTracker click_;
+  TSubclass clicks_;
 };
 
 class TWin32ProgressBar final : public TWin32Control<tk::TProgressBar> {
@@ -110,6 +122,7 @@ class TWin32Panel final : public TWin32Control<tk::TPanel>, public TWin32Contain
 
  private:
   tk::TPanelStyle style_;
+  TClickTracker click_;
 };
 
 class TWin32GroupBox final : public TWin32Control<tk::TGroupBox>, public TWin32Container {
@@ -120,6 +133,9 @@ class TWin32GroupBox final : public TWin32Control<tk::TGroupBox>, public TWin32C
   void SetCaption(const std::u16string& caption) override;
   std::u16string Caption() const override { return WindowText(frame_); }
 
+ protected:
+  void ApplyFont() override;
+
  private:
   HWND frame_;  // the drawn group frame, behind the controls
 };
@@ -127,6 +143,6 @@ class TWin32GroupBox final : public TWin32Control<tk::TGroupBox>, public TWin32C
 // Colour conversion for the Win32 calls.
 inline COLORREF ColorRef(tk::TColor c) { return RGB(c.Red, c.Green, c.Blue); }
 // Text with line breaks as CR LF, whichever of CR LF, CR or LF it came with.
-std::u16string WithCrLf(const std::u16string& text);
+inline std::u16string WithCrLf(const std::u16string& text) { return tk::WithLineBreaks(text, u"\r\n"); }
 
 }  // namespace gv::w32

@@ -113,7 +113,7 @@ class TEditDropTarget final : public TComObject<IDropTarget> {
   HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     Effect(*effect, effect);
-    if (*effect != DROPEFFECT_NONE && edit_.OnDropText) edit_.OnDropText(OneLine(TextOf(data)));
+    if (*effect != DROPEFFECT_NONE && edit_.OnDropText) edit_.OnDropText(tk::OneLine(TextOf(data)));
     return S_OK;
   }
 
@@ -160,7 +160,7 @@ tk::TDragResult TWin32DragSource::Execute() {
 
 bool TWin32DragSource::DragDetect(tk::TControl& control, tk::TPoint pressPos) {
   HWND window = HandleOf(control);
-  POINT p{pressPos.X, pressPos.Y};
+  POINT p{ToPixels(pressPos.X, DpiOf(window)), ToPixels(pressPos.Y, DpiOf(window))};
   ClientToScreen(window, &p);
   return ::DragDetect(window, p) != FALSE;
 }

@@ -4,27 +4,30 @@
 
 namespace gv::w32 {
 
-namespace {
-
-LRESULT CALLBACK ListSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  LRESULT result = 0;
-  if (reinterpret_cast<TWin32ListView*>(data)->Message(message, wParam, lParam, result)) return result;
-  return DefSubclassProc(window, message, wParam, lParam);
-}
-
-}  // namespace
-
 TWin32ListView::TWin32ListView(HWND parent)
     : TWin32Control(parent, WC_LISTVIEWW,
-                    LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_TABSTOP, WS_EX_CLIENTEDGE) {
-  SetWindowSubclass(handle_, ListSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+                    LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_TABSTOP, WS_EX_CLIENTEDGE),
+      input_(handle_, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        LRESULT result = 0;
+        if (Message(message, wParam, lParam, result)) return result;
+        return DefSubclassProc(window, message, wParam, lParam);
+      }) {}
+
+// Nested: the list paints again at the outermost EndUpdate.
+void TWin32ListView::BeginUpdate() {
+  if (updates_++ == 0) SendMessageW(handle_, WM_SETREDRAW, FALSE, 0);
 }
 
-TWin32ListView::~TWin32ListView() { RemoveWindowSubclass(handle_, ListSubclass, 1); }
-
 void TWin32ListView::EndUpdate() {
+  if (updates_ == 0 || --updates_ > 0) return;
   SendMessageW(handle_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TWin32ListView::DpiChanged() {
+  TWin32Control::DpiChanged();
+  for (std::size_t i = 0; i < columnWidths_.size(); ++i)
+    ListView_SetColumnWidth(handle_, static_cast<int>(i), ToPixels(columnWidths_[i], Dpi()));
 }
 
 void TWin32ListView::ClearRows() {
@@ -35,12 +38,14 @@ void TWin32ListView::ClearRows() {
 
 void TWin32ListView::ClearColumns() {
   while (columns_ > 0) ListView_DeleteColumn(handle_, --columns_);
+  columnWidths_.clear();
 }
 
 void TWin32ListView::AddColumn(int width) {
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
-  column.cx = width;
+  column.cx = ToPixels(width, Dpi());
+  columnWidths_.push_back(width);
   SendMessageW(handle_, LVM_INSERTCOLUMNW, columns_, reinterpret_cast<LPARAM>(&column));
   if (++columns_ == 2) ShowSubItems();
 }
@@ -55,7 +60,7 @@ void TWin32ListView::ShowSubItems() {
   }
 }
 
-int TWin32ListView::ColumnWidth(int column) const { return ListView_GetColumnWidth(handle_, column); }
+int TWin32ListView::ColumnWidth(int column) const { return ToUnits(ListView_GetColumnWidth(handle_, column), Dpi()); }
 
 int TWin32ListView::AddRow(const std::u16string& caption) {
   LVITEMW item{};
@@ -182,7 +187,7 @@ bool TWin32ListView::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
       return false;
     }
     case WM_MOUSEMOVE:
-      if (OnMouseMove) OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      if (OnMouseMove) OnMouseMove(ToUnits(GET_X_LPARAM(lParam), Dpi()), ToUnits(GET_Y_LPARAM(lParam), Dpi()));
       return false;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
@@ -195,7 +200,8 @@ bool TWin32ListView::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
       const int row = ListView_SubItemHitTest(handle_, &hit);
       if (row >= 0) SetItemIndex(row);
       if (OnMouseDown)
-        OnMouseDown(message == WM_LBUTTONDOWN ? tk::TMouseButton::Left : tk::TMouseButton::Right, hit.pt.x, hit.pt.y);
+        OnMouseDown(message == WM_LBUTTONDOWN ? tk::TMouseButton::Left : tk::TMouseButton::Right,
+                    ToUnits(hit.pt.x, Dpi()), ToUnits(hit.pt.y, Dpi()));
       result = 0;
       return true;
     }

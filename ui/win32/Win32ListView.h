@@ -12,9 +12,9 @@ namespace gv::w32 {
 class TWin32ListView final : public TWin32Control<tk::TListView> {
  public:
   explicit TWin32ListView(HWND parent);
-  ~TWin32ListView() override;
-  void BeginUpdate() override { SendMessageW(handle_, WM_SETREDRAW, FALSE, 0); }
+  void BeginUpdate() override;
   void EndUpdate() override;
+  bool UpdatesHeld() const { return updates_ > 0; }
   void ClearRows() override;
   void ClearColumns() override;
   void AddColumn(int width) override;
@@ -40,15 +40,19 @@ class TWin32ListView final : public TWin32Control<tk::TListView> {
   // Mouse and keys, before the control's own handling.
   bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   bool VerticalBarHidden = false;  // a bound scroll bar stands in for it
+  void DpiChanged() override;
 
  private:
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw) const;
   std::u16string CellText(int row, int column) const;
   int columns_ = 0;
+  std::vector<int> columnWidths_;  // in units, as given
+  int updates_ = 0;                // BeginUpdate calls not yet ended
   void ShowSubItems();
   std::vector<bool> hasSubItem_;
   std::vector<std::u16string> subItems_;
   bool horizontalHidden_ = false;
+  TSubclass input_;
 };
 
 }  // namespace gv::w32

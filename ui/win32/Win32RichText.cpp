@@ -18,12 +18,6 @@ const wchar_t* RichEditClass() {
   return MSFTEDIT_CLASS;
 }
 
-LRESULT CALLBACK RichSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-  reinterpret_cast<TWin32RichEdit*>(data)->Message(message, wParam, lParam);
-  return result;
-}
-
 // Every message after which the scrolled control may show other lines.
 bool MayScroll(UINT message) {
   return message == WM_VSCROLL || message == WM_MOUSEWHEEL || message == WM_KEYDOWN || message == WM_SIZE ||
@@ -32,28 +26,19 @@ bool MayScroll(UINT message) {
          message == LVM_SCROLL || message == WM_LBUTTONDOWN;
 }
 
-LRESULT CALLBACK ScrolledSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  if (message == WM_NCCALCSIZE) {
-    // Its own bar stays hidden: the bound bar stands in for it.
-    const LONG style = GetWindowLongW(window, GWL_STYLE);
-    if (style & WS_VSCROLL) SetWindowLongW(window, GWL_STYLE, style & ~WS_VSCROLL);
-  }
-  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-  if (MayScroll(message)) reinterpret_cast<TWin32ScrollBar*>(data)->Follow();
-  return result;
-}
-
 }  // namespace
 
 // --- rich edit ---
 
 TWin32RichEdit::TWin32RichEdit(HWND parent)
-    : TWin32Control(parent, RichEditClass(), ES_MULTILINE | ES_READONLY | WS_TABSTOP, WS_EX_CLIENTEDGE) {
-  SetWindowSubclass(handle_, RichSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+    : TWin32Control(parent, RichEditClass(), ES_MULTILINE | ES_READONLY | WS_TABSTOP, WS_EX_CLIENTEDGE),
+      input_(handle_, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        Message(message, wParam, lParam);
+        return result;
+      }) {
   SendMessageW(handle_, EM_SETEVENTMASK, 0, ENM_NONE);
 }
-
-TWin32RichEdit::~TWin32RichEdit() { RemoveWindowSubclass(handle_, RichSubclass, 1); }
 
 std::u16string TWin32RichEdit::Text() const {
   GETTEXTLENGTHEX lengthOf{GTL_USECRLF | GTL_NUMCHARS, 1200};
@@ -91,12 +76,12 @@ int TWin32RichEdit::LineCount() const {
 
 int TWin32RichEdit::TextHeightJj() const {
   HDC dc = GetDC(handle_);
-  HGDIOBJ old = SelectObject(dc, Font());
+  HGDIOBJ old = SelectObject(dc, Font(Dpi()));
   SIZE size{};
   GetTextExtentPoint32W(dc, L"Jj", 2, &size);
   SelectObject(dc, old);
   ReleaseDC(handle_, dc);
-  return size.cy;
+  return UnitsCovering(size.cy, Dpi());
 }
 
 int TWin32RichEdit::SelStart() const {
@@ -158,26 +143,32 @@ void TWin32RichEdit::Command(int code) {
 bool TWin32RichEdit::Message(UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_SETFOCUS && OnEnter) OnEnter();
   if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && OnMouseDown)
-    OnMouseDown(message == WM_LBUTTONDOWN ? tk::TMouseButton::Left : tk::TMouseButton::Right, GET_X_LPARAM(lParam),
-                GET_Y_LPARAM(lParam));
+    OnMouseDown(message == WM_LBUTTONDOWN ? tk::TMouseButton::Left : tk::TMouseButton::Right,
+                ToUnits(GET_X_LPARAM(lParam), Dpi()), ToUnits(GET_Y_LPARAM(lParam), Dpi()));
   return false;
 }
 
 // --- scroll bar ---
 
 TWin32ScrollBar::TWin32ScrollBar(HWND parent, HWND scrolled)
-    : TWin32Control(parent, WC_SCROLLBARW, SBS_VERT), scrolled_(scrolled) {
-  SetWindowSubclass(scrolled_, ScrolledSubclass, 2, reinterpret_cast<DWORD_PTR>(this));
+    : TWin32Control(parent, WC_SCROLLBARW, SBS_VERT),
+      scrolled_(scrolled),
+      scrolledSubclass_(scrolled_, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCALCSIZE) {
+          // Its own bar stays hidden: the bound bar stands in for it.
+          const LONG style = GetWindowLongW(window, GWL_STYLE);
+          if (style & WS_VSCROLL) SetWindowLongW(window, GWL_STYLE, style & ~WS_VSCROLL);
+        }
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (MayScroll(message)) Follow();
+        return result;
+      }) {
   // The bar lies over the control's edge: above it, and cut out of its
   // painting, so that a repainted list does not paint over the bar.
   SetWindowLongW(scrolled_, GWL_STYLE, GetWindowLongW(scrolled_, GWL_STYLE) | WS_CLIPSIBLINGS);
   SetWindowPos(scrolled_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
   SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Follow();
-}
-
-TWin32ScrollBar::~TWin32ScrollBar() {
-  if (IsWindow(scrolled_)) RemoveWindowSubclass(scrolled_, ScrolledSubclass, 2);
 }
 
 void TWin32ScrollBar::Follow() {
@@ -247,11 +238,13 @@ void TWin32Picture::DrawBitmap(HDC dc, RECT box) const {
 
 bool TWin32Picture::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
   switch (message) {
+    case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-      if (OnClick) OnClick();
+    case WM_CAPTURECHANGED:
+      if (click_.Take(handle_, message, lParam) && OnClick) OnClick();
       return true;
     case WM_MOUSEMOVE:
-      if (OnMouseMove) OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      if (OnMouseMove) OnMouseMove(ToUnits(GET_X_LPARAM(lParam), Dpi()), ToUnits(GET_Y_LPARAM(lParam), Dpi()));
       return true;
     case WM_PAINT:
       PaintOnFace(handle_, [this](HDC dc, RECT box) { DrawBitmap(dc, box); });

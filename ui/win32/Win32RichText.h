@@ -11,7 +11,6 @@ namespace gv::w32 {
 class TWin32RichEdit final : public TWin32Control<tk::TRichEdit> {
  public:
   explicit TWin32RichEdit(HWND parent);
-  ~TWin32RichEdit() override;
   std::u16string Text() const override;
   void SetText(const std::u16string& text) override;
   int LineCount() const override;
@@ -27,18 +26,21 @@ class TWin32RichEdit final : public TWin32Control<tk::TRichEdit> {
   void ScrollToTop() override;
   void Command(int code) override;
   bool Message(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  TSubclass input_;
 };
 
 class TWin32ScrollBar final : public TWin32Control<tk::TScrollBar> {
  public:
   TWin32ScrollBar(HWND parent, HWND scrolled);
-  ~TWin32ScrollBar() override;
   void Scroll(WPARAM request) override;
   // Takes the scrolled control's position and range.
   void Follow();
 
  private:
   HWND scrolled_;
+  TSubclass scrolledSubclass_;
 };
 
 class TWin32Picture final : public TWin32Control<tk::TPicture> {
@@ -50,6 +52,7 @@ class TWin32Picture final : public TWin32Control<tk::TPicture> {
  private:
   void DrawBitmap(HDC dc, RECT box) const;
   HBITMAP bitmap_;
+  TClickTracker click_;
 };
 
 }  // namespace gv::w32

@@ -10,14 +10,14 @@ namespace gv::w32 {
 
 namespace {
 
+#ifndef WM_DPICHANGED  // Windows 8.1 and later; the build targets 7
+constexpr UINT WM_DPICHANGED = 0x02E0;
+#endif
+
 constexpr wchar_t kWindowClass[] = L"GvGlossaryViewer";
 // The skin: the caption bar's gradient ends, its text and its pressed button.
-constexpr COLORREF kBarTop = RGB(0x3d, 0x5f, 0x8f);
-constexpr COLORREF kBarBottom = RGB(0x31, 0x50, 0x7c);
-constexpr COLORREF kBarText = RGB(0xff, 0xff, 0xff);
-constexpr COLORREF kButtonGlyph = RGB(0xe6, 0xed, 0xf7);
-constexpr COLORREF kButtonPressed = RGB(0x28, 0x43, 0x66);
-constexpr COLORREF kFrame = RGB(0x31, 0x50, 0x7c);
+constexpr TBarColors kSkinBar{RGB(0x3d, 0x5f, 0x8f), RGB(0x31, 0x50, 0x7c), RGB(0xff, 0xff, 0xff),
+                              RGB(0xe6, 0xed, 0xf7), RGB(0x28, 0x43, 0x66), RGB(0x31, 0x50, 0x7c)};
 
 LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -45,26 +45,31 @@ void RegisterWindowClass() {
   (void)registered;
 }
 
-void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r) {
-  HPEN pen = CreatePen(PS_SOLID, 1, kButtonGlyph);
+void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r, int dpi, COLORREF color) {
+  const auto px = [dpi](int units) { return ToPixels(units, dpi); };
+  HPEN pen = CreatePen(PS_SOLID, std::max(1, px(1)), color);
   HGDIOBJ old = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));  // outlines only
   const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   switch (button) {
     case TWin32Window::TCaptionButton::Minimise:
-      MoveToEx(dc, cx - 4, cy + 3, nullptr);
-      LineTo(dc, cx + 4, cy + 3);
+      MoveToEx(dc, cx - px(4), cy + px(3), nullptr);
+      LineTo(dc, cx + px(4), cy + px(3));
       break;
-    case TWin32Window::TCaptionButton::RollUp:
-      for (int d = 0; d <= 3; ++d) {
-        MoveToEx(dc, cx - d, cy - 2 + d, nullptr);
-        LineTo(dc, cx + d + 1, cy - 2 + d);
+    case TWin32Window::TCaptionButton::RollUp: {
+      // A triangle pointing down, filled line by line.
+      const int rows = px(4);
+      for (int d = 0; d < rows; ++d) {
+        const int half = d * px(3) / std::max(rows - 1, 1);
+        MoveToEx(dc, cx - half, cy - px(2) + d, nullptr);
+        LineTo(dc, cx + half + 1, cy - px(2) + d);
       }
       break;
+    }
     case TWin32Window::TCaptionButton::SystemMenu:
-      Rectangle(dc, cx - 4, cy - 4, cx + 5, cy + 5);
-      MoveToEx(dc, cx - 2, cy, nullptr);
-      LineTo(dc, cx + 3, cy);
+      Rectangle(dc, cx - px(4), cy - px(4), cx + px(5), cy + px(5));
+      MoveToEx(dc, cx - px(2), cy, nullptr);
+      LineTo(dc, cx + px(3), cy);
       break;
     case TWin32Window::TCaptionButton::None:
       break;
@@ -76,6 +81,19 @@ void Glyph(HDC dc, TWin32Window::TCaptionButton button, RECT r) {
 
 }  // namespace
 
+bool HighContrast() {
+  HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+         (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The skin is for the normal theme; a high-contrast theme's colours win.
+TBarColors CaptionBarColors(bool highContrast) {
+  if (!highContrast) return kSkinBar;
+  return {GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_CAPTIONTEXT),
+          GetSysColor(COLOR_CAPTIONTEXT),   GetSysColor(COLOR_HIGHLIGHT),     GetSysColor(COLOR_WINDOWFRAME)};
+}
+
 TWin32Window::TWin32Window() {
   RegisterWindowClass();
   // WS_SYSMENU and WS_MINIMIZEBOX give the task bar button its minimise and
@@ -83,50 +101,92 @@ TWin32Window::TWin32Window() {
   CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CONTROLPARENT, kWindowClass, L"",
                   WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
                   nullptr, Instance(), this);
+  dpi_ = DpiOf(window_);
+  SetWindowDpi(window_, dpi_);
   client_ = CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                            kBorder, kCaptionHeight + kBorder, 0, 0, window_, nullptr, Instance(), nullptr);
+                            Px(kBorder), Px(kCaptionHeight + kBorder), 0, 0, window_, nullptr, Instance(), nullptr);
   SetTarget(client_, this);
   systemMenu_ = std::make_unique<TWin32PopupMenu>(window_);
 }
 
+// The window is still there unless something destroyed it first (WM_NCDESTROY
+// then left no handle).
 TWin32Window::~TWin32Window() {
+  if (!window_) return;
   SetTarget(client_, nullptr);
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
 }
 
+void TWin32Window::Close() {
+  if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
 void TWin32Window::SetCaption(const std::u16string& caption) {
   SetWindowTextW(window_, Wide(caption));
-  RECT bar{0, 0, OuterWidth(), kCaptionHeight};
+  RECT bar{0, 0, Px(OuterWidth()), Px(kCaptionHeight + kBorder)};
   InvalidateRect(window_, &bar, FALSE);
 }
 
+void TWin32Window::Layout() {
+  const RECT client = ToPixels(tk::TRect{kBorder, kCaptionHeight + kBorder, clientWidth_, clientHeight_}, dpi_);
+  MoveWindow(client_, client.left, client.top, client.right - client.left, client.bottom - client.top, TRUE);
+  SetWindowPos(window_, nullptr, 0, 0, Px(OuterWidth()), Px(rolledUp_ ? kCaptionHeight + 2 * kBorder : OuterHeight()),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TWin32Window::SetClientSize(int width, int height) {
-  POINT delta{width - clientWidth_, height - clientHeight_};
+  const int dx = width - clientWidth_, dy = height - clientHeight_;
   clientWidth_ = width;
   clientHeight_ = height;
-  MoveWindow(client_, kBorder, kCaptionHeight + kBorder, width, height, TRUE);
-  SetWindowPos(window_, nullptr, 0, 0, OuterWidth(), rolledUp_ ? kCaptionHeight + 2 * kBorder : OuterHeight(),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // Anchored controls anywhere in the window keep their distance to its edges.
-  EnumChildWindows(
-      client_,
-      [](HWND child, LPARAM data) -> BOOL {
-        if (TMessageTarget* target = TargetOf(child)) {
-          const auto* d = reinterpret_cast<const POINT*>(data);
-          target->ClientResized(d->x, d->y);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&delta));
+  Layout();
+  // Anchors move the client area's own controls; theirs stay in place.
+  for (HWND child = GetWindow(client_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (TMessageTarget* target = TargetOf(child)) target->ClientResized(dx, dy);
 }
 
 void TWin32Window::CenterOnScreen() {
   RECT work;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  const int x = work.left + (work.right - work.left - OuterWidth()) / 2;
-  const int y = work.top + (work.bottom - work.top - OuterHeight()) / 2;
+  const int x = work.left + (work.right - work.left - Px(OuterWidth())) / 2;
+  const int y = work.top + (work.bottom - work.top - Px(OuterHeight())) / 2;
   SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Another screen, another scale: the suggested place, then every control's
+// bounds and font at the new DPI.
+void TWin32Window::DpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  SetWindowDpi(window_, dpi_);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+  EnumChildWindows(
+      client_,
+      [](HWND child, LPARAM) -> BOOL {
+        if (TMessageTarget* target = TargetOf(child)) target->DpiChanged();
+        return TRUE;
+      },
+      0);
+  RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// Deactivated, the window keeps the control that had the focus; activated
+// again (Alt+Tab, the task bar), it gives that control the focus back.
+void TWin32Window::Activated(WPARAM state) {
+  if (LOWORD(state) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(window_, focus)) focusKept_ = focus;
+    return;
+  }
+  if (OnActivate) OnActivate();
+  if (HIWORD(state)) return;  // minimised: no focus to give
+  HWND focus = GetFocus();
+  if (focus && IsChild(window_, focus)) return;  // OnActivate chose one
+  if (focusKept_ && IsWindow(focusKept_) && IsChild(window_, focusKept_) && IsWindowVisible(focusKept_) &&
+      IsWindowEnabled(focusKept_))
+    ::SetFocus(focusKept_);
+  else
+    ::SetFocus(window_);
 }
 
 void TWin32Window::Show() {
@@ -148,20 +208,19 @@ bool TWin32Window::StayOnTop() const { return (GetWindowLongW(window_, GWL_EXSTY
 void TWin32Window::RollUp(bool up) {
   rolledUp_ = up;
   ShowWindow(client_, up ? SW_HIDE : SW_SHOW);
-  SetWindowPos(window_, nullptr, 0, 0, OuterWidth(), up ? kCaptionHeight + 2 * kBorder : OuterHeight(),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
 }
 
 RECT TWin32Window::ButtonRect(TCaptionButton button) const {
-  const int size = kCaptionHeight - 4;
-  const int right = OuterWidth() - kBorder - 2;
+  const int size = Px(kCaptionHeight - 4), gap = Px(2);
+  const int right = Px(OuterWidth() - kBorder - 2);
   switch (button) {
     case TCaptionButton::SystemMenu:
-      return {kBorder + 2, 2, kBorder + 2 + size, 2 + size};
+      return {Px(kBorder + 2), gap, Px(kBorder + 2) + size, gap + size};
     case TCaptionButton::RollUp:
-      return {right - size, 2, right, 2 + size};
+      return {right - size, gap, right, gap + size};
     case TCaptionButton::Minimise:
-      return {right - 2 * size - 2, 2, right - size - 2, 2 + size};
+      return {right - 2 * size - gap, gap, right - size - gap, gap + size};
     case TCaptionButton::None:
       break;
   }
@@ -177,42 +236,52 @@ TWin32Window::TCaptionButton TWin32Window::ButtonAt(int x, int y) const {
 }
 
 void TWin32Window::PaintCaptionBar(HDC dc) const {
-  RECT outer{0, 0, OuterWidth(), rolledUp_ ? kCaptionHeight + 2 * kBorder : OuterHeight()};
-  HBRUSH frame = CreateSolidBrush(kFrame);
-  FrameRect(dc, &outer, frame);
+  RECT outer;
+  GetClientRect(window_, &outer);
+  const int border = Px(kBorder), barBottom = Px(kCaptionHeight + kBorder);
+  const TBarColors colors = CaptionBarColors(HighContrast());
+  HBRUSH frame = CreateSolidBrush(colors.Frame);
+  for (int i = 0; i < border; ++i) {
+    RECT ring{outer.left + i, outer.top + i, outer.right - i, outer.bottom - i};
+    FrameRect(dc, &ring, frame);
+  }
   DeleteObject(frame);
   // A vertical gradient, one line at a time.
-  for (int y = kBorder; y < kCaptionHeight + kBorder; ++y) {
-    const int t = (y - kBorder) * 255 / std::max(kCaptionHeight - 1, 1);
+  for (int y = border; y < barBottom; ++y) {
+    const int t = (y - border) * 255 / std::max(barBottom - border - 1, 1);
     const auto mix = [t](int a, int b) { return static_cast<BYTE>(a + (b - a) * t / 255); };
-    HBRUSH line = CreateSolidBrush(RGB(mix(GetRValue(kBarTop), GetRValue(kBarBottom)),
-                                       mix(GetGValue(kBarTop), GetGValue(kBarBottom)),
-                                       mix(GetBValue(kBarTop), GetBValue(kBarBottom))));
-    RECT r{kBorder, y, outer.right - kBorder, y + 1};
+    HBRUSH line = CreateSolidBrush(RGB(mix(GetRValue(colors.Top), GetRValue(colors.Bottom)),
+                                       mix(GetGValue(colors.Top), GetGValue(colors.Bottom)),
+                                       mix(GetBValue(colors.Top), GetBValue(colors.Bottom))));
+    RECT r{border, y, outer.right - border, y + 1};
     FillRect(dc, &r, line);
     DeleteObject(line);
   }
   for (TCaptionButton b : {TCaptionButton::SystemMenu, TCaptionButton::RollUp, TCaptionButton::Minimise}) {
     RECT r = ButtonRect(b);
     if (b == pressed_) {
-      HBRUSH down = CreateSolidBrush(kButtonPressed);
+      HBRUSH down = CreateSolidBrush(colors.Pressed);
       FillRect(dc, &r, down);
       DeleteObject(down);
     }
     // The system-menu button shows the program's icon where it has one.
-    HICON icon = b == TCaptionButton::SystemMenu
-                     ? static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, 16, 16, LR_SHARED))
-                     : nullptr;
+    // The icon at the size for this DPI, from the icon's nearest picture.
+    const int iconSize = Px(16);
+    HICON icon =
+        b == TCaptionButton::SystemMenu
+            ? static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, iconSize, iconSize, LR_SHARED))
+            : nullptr;
     if (icon)
-      DrawIconEx(dc, (r.left + r.right - 16) / 2, (r.top + r.bottom - 16) / 2, icon, 16, 16, 0, nullptr, DI_NORMAL);
+      DrawIconEx(dc, (r.left + r.right - iconSize) / 2, (r.top + r.bottom - iconSize) / 2, icon, iconSize, iconSize, 0,
+                 nullptr, DI_NORMAL);
     else
-      Glyph(dc, b, r);
+      Glyph(dc, b, r, dpi_, colors.Glyph);
   }
-  RECT text{ButtonRect(TCaptionButton::SystemMenu).right + 6, kBorder, ButtonRect(TCaptionButton::Minimise).left - 4,
-            kCaptionHeight + kBorder};
+  RECT text{ButtonRect(TCaptionButton::SystemMenu).right + Px(6), border,
+            ButtonRect(TCaptionButton::Minimise).left - Px(4), barBottom};
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kBarText);
-  HGDIOBJ old = SelectObject(dc, Font(8, true));
+  SetTextColor(dc, colors.Text);
+  HGDIOBJ old = SelectObject(dc, Font(dpi_, 8, true));
   const std::u16string caption = Caption();
   DrawTextW(dc, Wide(caption), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(dc, old);
@@ -239,11 +308,12 @@ void TWin32Window::PressButton(TCaptionButton button) {
 }
 
 LRESULT TWin32Window::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND hwnd = window_;  // window_ goes at WM_NCDESTROY
   switch (message) {
     case WM_NCHITTEST: {
       POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ScreenToClient(window_, &p);
-      if (p.y < kCaptionHeight + kBorder && ButtonAt(p.x, p.y) == TCaptionButton::None) return HTCAPTION;
+      if (p.y < Px(kCaptionHeight + kBorder) && ButtonAt(p.x, p.y) == TCaptionButton::None) return HTCAPTION;
       return HTCLIENT;
     }
     case WM_LBUTTONDOWN:
@@ -267,28 +337,37 @@ LRESULT TWin32Window::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && OnActivate) OnActivate();
+      Activated(wParam);
+      return 0;
+    case WM_DPICHANGED:
+      DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:  // a high-contrast theme switched on or off
+      RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
       break;
     case WM_CLOSE:
-      DestroyWindow(window_);
-      return 0;
-    case WM_DESTROY:
+      ShowWindow(window_, SW_HIDE);
       PostQuitMessage(0);
       return 0;
+    case WM_NCDESTROY:
+      window_ = nullptr;  // destroyed by someone else: nothing left to destroy
+      client_ = nullptr;
+      break;
     default: {
       LRESULT result = 0;
       if (ContainerMessage(window_, message, wParam, lParam, result)) return result;
       break;
     }
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-bool TWin32Window::OwnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+bool TWin32Window::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
   // A click on the client area's own surface; a disabled child's clicks come
   // here too, as Windows sends them to the window beneath.
-  if (message != WM_LBUTTONDOWN) return false;
-  if (OnClick) OnClick();
+  if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP && message != WM_CAPTURECHANGED) return false;
+  if (surfaceClick_.Take(client_, message, lParam) && OnClick) OnClick();
   result = 0;
   return true;
 }
