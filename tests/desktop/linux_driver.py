@@ -6,16 +6,13 @@ The program may be launched under a wrapper (valgrind, strace)."""
 import os
 import re
 import subprocess
-import time
 from types import SimpleNamespace
 
 import pyatspi
 
+from xinput import XInput, run
+
 COUNT = re.compile(r"^\d+ match(?:es)?$")
-
-
-def run(*args, timeout=30):
-    return subprocess.run(args, capture_output=True, text=True, timeout=timeout)
 
 
 def states(acc):
@@ -26,7 +23,7 @@ def extents(acc):
     return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
-class LinuxDriver:
+class LinuxDriver(XInput):
     def __init__(self, build, names, out, say, wrapper=()):
         self.build, self.names, self.out, self.say, self.wrapper = build, names, out, say, list(wrapper)
         self.title = names["title"]
@@ -194,28 +191,6 @@ class LinuxDriver:
         buttons = [caption.getChildAtIndex(i) for i in range(caption.childCount)
                    if caption.getChildAtIndex(i).getRoleName() == "push button"]
         self.press_middle(buttons[-1])
-
-    def key(self, *keys):
-        run("xdotool", "key", *keys)
-
-    def type(self, text):
-        run("xdotool", "type", "--delay", "60", text)
-
-    def clipboard(self):
-        out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=10).stdout
-        return out.decode("utf-8", "replace")
-
-    def set_clipboard(self, text):
-        # xclip stays to serve the selection: not on the caller's output (CTest waits for it).
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), timeout=10,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def wait(self, what, holds, limit=60):
-        t0 = time.monotonic()
-        while not holds():
-            if time.monotonic() - t0 > limit:
-                raise TimeoutError(what)
-            time.sleep(0.1)
 
     def drag_row_to_search(self, which):
         """Each step once the program has taken the one before, seen by the

@@ -5,17 +5,16 @@ the X display Wine draws on. Runs inside a Wine session the caller set up
 (WINEPREFIX, DISPLAY)."""
 import re
 import subprocess
-import time
 from types import SimpleNamespace
+
+from xinput import XInput, run
 
 COUNT = re.compile(r"^Static (\d+ match(?:es)?)$")
 
 
-def run(*args, timeout=30):
-    return subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+class WineDriver(XInput):
+    poll = 0.2
 
-
-class WineDriver:
     def __init__(self, build, names, out, say):
         self.build, self.names, self.out, self.say = build, names, out, say
         self.title = names["title"]
@@ -113,32 +112,9 @@ class WineDriver:
     def click_roll_up(self):
         self.press_at(507, 11)
 
-    def key(self, *keys):
-        run("xdotool", "key", *keys)
-
-    def type(self, text):
-        run("xdotool", "type", "--delay", "60", text)
-
-    def clipboard(self):
-        # As bytes: text mode would make a CR LF one line break.
-        out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=10).stdout
-        return out.decode("utf-8", "replace")
-
-    def set_clipboard(self, text):
-        # xclip stays to serve the selection: not on the caller's output (CTest waits for it).
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), timeout=10,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
     def paste(self, text):
         self.set_clipboard(text)
         self.key("ctrl+v")
-
-    def wait(self, what, holds, limit=60):
-        t0 = time.monotonic()
-        while not holds():
-            if time.monotonic() - t0 > limit:
-                raise TimeoutError(what)
-            time.sleep(0.2)
 
     def drag_row_to_search(self, row):
         """Each step once the program has taken the one before: the list's
