@@ -10,7 +10,7 @@ from types import SimpleNamespace
 
 import pyatspi
 
-from xinput import XInput, run
+from xinput import XInput, control_names, run
 
 COUNT = re.compile(r"^\d+ match(?:es)?$")
 
@@ -27,12 +27,7 @@ class LinuxDriver(XInput):
     def __init__(self, build, names, out, say, wrapper=()):
         self.build, self.names, self.out, self.say, self.wrapper = build, names, out, say, list(wrapper)
         self.title = names["title"]
-        self.accessible_names = {
-            "search box": "Search text", "search button": "Search",
-            "order 1": f"{names['lang1']}-{names['lang2']}", "order 2": f"{names['lang2']}-{names['lang1']}",
-            "whole words": "Whole words only", "case sensitive": "Case sensitive", "ignore accents": "Ignore accents",
-            "language 1": names["lang1"], "language 2": names["lang2"], "on top": "Always on top",
-            "about panel": "Free software by:"}
+        self.accessible_names = control_names(names, "Search text")
         self.program = None
         self.win = None
         self.app = None

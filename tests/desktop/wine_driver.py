@@ -7,7 +7,7 @@ import re
 import subprocess
 from types import SimpleNamespace
 
-from xinput import XInput, run
+from xinput import XInput, control_names, run
 
 COUNT = re.compile(r"^Static (\d+ match(?:es)?)$")
 
@@ -20,12 +20,7 @@ class WineDriver(XInput):
         self.title = names["title"]
         self.query = f"{build}/tests/win32/gv_window_query.exe"
         self.thread_query = f"{build}/tests/desktop/win32/gv_thread_query.exe"
-        self.captions = {
-            "search box": "class Edit", "search button": "Search",
-            "order 1": f"{names['lang1']}-{names['lang2']}", "order 2": f"{names['lang2']}-{names['lang1']}",
-            "whole words": "Whole words only", "case sensitive": "Case sensitive", "ignore accents": "Ignore accents",
-            "language 1": names["lang1"], "language 2": names["lang2"], "on top": "Always on top",
-            "about panel": "Free software by:"}
+        self.captions = control_names(names, "class Edit")
         self.program = None
         self.other = None
         self.win = None

@@ -9,6 +9,17 @@ def run(*args, timeout=30):
     return subprocess.run(args, capture_output=True, text=True, timeout=timeout)
 
 
+def control_names(names, search_box):
+    """The scenario's controls by the names the window shows them under; only
+    the search box, which has no caption, is found differently per driver."""
+    return {
+        "search box": search_box, "search button": "Search",
+        "order 1": f"{names['lang1']}-{names['lang2']}", "order 2": f"{names['lang2']}-{names['lang1']}",
+        "whole words": "Whole words only", "case sensitive": "Case sensitive", "ignore accents": "Ignore accents",
+        "language 1": names["lang1"], "language 2": names["lang2"], "on top": "Always on top",
+        "about panel": "Free software by:"}
+
+
 class XInput:
     poll = 0.1  # seconds between two looks at a state
 
